@@ -1,0 +1,25 @@
+# make run: build and start the composition window on the current X display.
+# make test: build and run every test (add SANITIZE=1 for the sanitizer build).
+
+SANITIZE ?= 0
+BUILD ?= $(if $(filter 1,$(SANITIZE)),build-sanitize,build)
+JOBS ?= $(shell nproc)
+
+.PHONY: run build test bench
+
+build:
+	@scripts/install-deps.sh build
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/quorvel
+
+test:
+	@scripts/install-deps.sh test
+	@$(MAKE) --no-print-directory build BUILD=$(BUILD) SANITIZE=$(SANITIZE)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	@scripts/install-deps.sh bench
+	bench/delivery

@@ -1,0 +1,26 @@
+// Quorvel PRO: compose a message, and have it pop up on this desktop later.
+
+#include "forms/main/main.h"
+#include "platform/application.h"
+#include "resources/version.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    try {
+        const auto gui = platform::Application::initialise(argc, argv);
+        platform::Application application;
+        applyVersionRecord();
+        application.setTitle(u"Quorvel 3.0 PRO"_s);
+        application.createForm<TfrmMain>();
+        return application.run();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "quorvel: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,265 @@
+#include "forms/main/main.h"
+
+#include "forms/about/about.h"
+#include "ui_main.h"
+
+#include <QApplication>
+
+using namespace platform;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Each line ends with LF CR, the last one too.
+const QString usageText = u"1) Type in message text you want to appear\n\r"
+                          "2) Select the icon to be displayed\n\r"
+                          "3) Select which buttons will be displayed\n\r"
+                          "4) Click on <Preview> to view message you built\n\r"_s;
+
+constexpr TDialogButtons allButtons = {dbYes, dbNo, dbOK, dbCancel, dbAbort, dbRetry, dbIgnore, dbAll, dbHelp};
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *owner)
+    : Form(owner)
+    , ui(std::make_unique<Ui::TfrmMain>())
+{
+    ui->setupUi(this);
+    loadDefinition();
+
+    // Check boxes report every change of their state, radio buttons the moment they become
+    // checked, and the slider every movement the user makes, whether or not the position
+    // changed; none of them reports a value set from code alone.
+    const auto onChecked = [this](QRadioButton *radio, void (TfrmMain::*method)()) {
+        connect(radio, &QRadioButton::toggled, this, [this, method](bool checked) {
+            if (checked)
+                handler(method)();
+        });
+    };
+    connect(this, &Form::OnShow, this, handler(&TfrmMain::FormShow));
+    connect(ui->btnOK, &QPushButton::clicked, this, handler(&TfrmMain::btnOKClick));
+    connect(ui->btnCancel, &QPushButton::clicked, this, handler(&TfrmMain::btnCancelClick));
+    connect(ui->btnPreview, &QPushButton::clicked, this, handler(&TfrmMain::btnPreviewClick));
+    connect(ui->btnAbout, &QPushButton::clicked, this, handler(&TfrmMain::btnAboutClick));
+    connect(ui->brnHelp, &QPushButton::clicked, this, handler(&TfrmMain::brnHelpClick));
+    connect(ui->chkMessage, &QCheckBox::toggled, this, handler(&TfrmMain::chkMessageClick));
+    onChecked(ui->rbtnDisplayButtons, &TfrmMain::rbtnDisplayButtonsClick);
+    onChecked(ui->rbtnNoButtons, &TfrmMain::rbtnDisplayButtonsClick);
+    onChecked(ui->rbtnShowAll, &TfrmMain::rbtnShowAllClick);
+    connect(ui->chkYes, &QCheckBox::toggled, this, handler(&TfrmMain::chkYesClick));
+    connect(ui->chkNo, &QCheckBox::toggled, this, handler(&TfrmMain::chkNoClick));
+    connect(ui->chkOK, &QCheckBox::toggled, this, handler(&TfrmMain::chkOKClick));
+    connect(ui->chkCancel, &QCheckBox::toggled, this, handler(&TfrmMain::chkCancelClick));
+    connect(ui->chkHelp, &QCheckBox::toggled, this, handler(&TfrmMain::chkHelpClick));
+    connect(ui->chkAll, &QCheckBox::toggled, this, handler(&TfrmMain::chkAllClick));
+    connect(ui->chkRetry, &QCheckBox::toggled, this, handler(&TfrmMain::chkRetryClick));
+    connect(ui->chkAbort, &QCheckBox::toggled, this, handler(&TfrmMain::chkAbortClick));
+    connect(ui->chkIgnore, &QCheckBox::toggled, this, handler(&TfrmMain::chkIgnoreClick));
+    onChecked(ui->rbtnMinutes, &TfrmMain::rbtnTimeClick);
+    onChecked(ui->rbtnTime, &TfrmMain::rbtnTimeClick);
+    connect(ui->TrackBar1, &QSlider::actionTriggered, this, handler(&TfrmMain::TrackBar1Change));
+    connect(ui->TrackBar1, &QSlider::sliderReleased, this, handler(&TfrmMain::TrackBar1Change));
+    paintEnabled(ui->txtTime, false);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+// First show: the picker starts at the present moment, and the taskbar button goes.
+void TfrmMain::FormShow()
+{
+    const QTime time = clock::currentDateTime().time();
+    const QDate date = clock::currentDateTime().date();
+    // Set in one go: the picker, which shows only the time of day, keeps its value within
+    // the day it holds, and would clamp a time set before the date.
+    ui->txtTime->setDateTime(QDateTime(date, time));
+    Application::instance()->hideApplicationWindow();
+}
+
+void TfrmMain::ReadOptions()
+{
+    MessageText = ui->chkMessage->isChecked() ? ui->Memo1->toPlainText().replace(u'\n', u"\r\n"_s) : QString();
+
+    if (ui->rbtnError->isChecked())
+        MessageKind = mkError;
+    else if (ui->rbtnWarning->isChecked())
+        MessageKind = mkWarning;
+    else if (ui->rbtnInformational->isChecked())
+        MessageKind = mkInformation;
+    else
+        MessageKind = mkConfirmation;
+
+    Delayed = !(ui->rbtnMinutes->isChecked() && ui->TrackBar1->value() == 0);
+
+    MessageButtons = {};
+    if (ui->rbtnNoButtons->isChecked())
+        return;
+    if (ui->rbtnShowAll->isChecked()) {
+        MessageButtons = allButtons;
+        return;
+    }
+    if (ui->rbtnDisplayButtons->isChecked()) {
+        const std::pair<QCheckBox *, TDialogButton> boxes[] = {
+            {ui->chkYes, dbYes},     {ui->chkNo, dbNo},       {ui->chkOK, dbOK},
+            {ui->chkCancel, dbCancel}, {ui->chkHelp, dbHelp}, {ui->chkAbort, dbAbort},
+            {ui->chkRetry, dbRetry}, {ui->chkIgnore, dbIgnore}, {ui->chkAll, dbAll},
+        };
+        for (const auto &[box, button] : boxes)
+            if (box->isChecked())
+                MessageButtons += button;
+    }
+}
+
+TDateTime TfrmMain::DelayTargetTime()
+{
+    return clock::fromTime(dueMoment(clock::currentDateTime()).time());
+}
+
+QDateTime TfrmMain::dueMoment(const QDateTime &from) const
+{
+    // Reckoned on the full date and time, so that a delay running past midnight (or over a
+    // change of daylight saving time) still falls due exactly that many minutes later.
+    return from.addSecs(60 * ui->TrackBar1->value());
+}
+
+// OK: the window goes away, the message waits until it falls due, shows, and the
+// program ends once it is dismissed.
+void TfrmMain::btnOKClick()
+{
+    ReadOptions();
+    hide();
+    if (Delayed) {
+        Application *application = Application::instance();
+        if (ui->rbtnTime->isChecked()) {
+            const QDateTime due = ui->txtTime->dateTime();
+            const TDateTime dueValue = clock::fromDateTime(due);
+            while (clock::now() < dueValue)
+                application->processMessagesUntil(due);
+        } else {
+            const QDateTime due = dueMoment(clock::currentDateTime());
+            while (clock::currentDateTime() < due)
+                application->processMessagesUntil(due);
+        }
+    }
+    MessageDlg(MessageText, MessageKind, MessageButtons, 0);
+    Application::instance()->terminate();
+}
+
+void TfrmMain::btnCancelClick()
+{
+    Application::instance()->terminate();
+}
+
+void TfrmMain::btnPreviewClick()
+{
+    ReadOptions();
+    MessageDlg(MessageText, MessageKind, MessageButtons, 0);
+}
+
+void TfrmMain::btnAboutClick()
+{
+    frmAbout = new TfrmAbout(this);
+    struct Release {
+        ~Release() { frmAbout->release(); }
+    } release;
+    frmAbout->showModal();
+    frmAbout->hide();
+}
+
+void TfrmMain::brnHelpClick()
+{
+    MessageDlg(usageText, mkInformation, {dbOK}, 0);
+}
+
+void TfrmMain::chkMessageClick()
+{
+    if (ui->chkMessage->isChecked())
+        EnableMessageText();
+    else
+        DisableMessageText();
+}
+
+void TfrmMain::rbtnDisplayButtonsClick()
+{
+    if (ui->rbtnDisplayButtons->isChecked())
+        EnableButtonChecks();
+    else
+        DisableButtonChecks();
+}
+
+void TfrmMain::rbtnShowAllClick()
+{
+    for (QCheckBox *box : {ui->chkYes, ui->chkNo, ui->chkOK, ui->chkCancel, ui->chkHelp, ui->chkAll, ui->chkRetry,
+                           ui->chkAbort, ui->chkIgnore})
+        box->setChecked(true);
+    EnableButtonChecks();
+}
+
+void TfrmMain::chkYesClick() { leaveShowAll(ui->chkYes); }
+void TfrmMain::chkNoClick() { leaveShowAll(ui->chkNo); }
+void TfrmMain::chkOKClick() { leaveShowAll(ui->chkOK); }
+void TfrmMain::chkCancelClick() { leaveShowAll(ui->chkCancel); }
+void TfrmMain::chkHelpClick() { leaveShowAll(ui->chkHelp); }
+void TfrmMain::chkAllClick() { leaveShowAll(ui->chkAll); }
+void TfrmMain::chkRetryClick() { leaveShowAll(ui->chkRetry); }
+void TfrmMain::chkAbortClick() { leaveShowAll(ui->chkAbort); }
+void TfrmMain::chkIgnoreClick() { leaveShowAll(ui->chkIgnore); }
+
+// Unticking any box while every button is shown turns the selection into "all but this".
+void TfrmMain::leaveShowAll(QCheckBox *box)
+{
+    if (!box->isChecked() && ui->rbtnShowAll->isChecked())
+        ui->rbtnDisplayButtons->setChecked(true);
+}
+
+void TfrmMain::rbtnTimeClick()
+{
+    if (ui->rbtnTime->isChecked())
+        EnableTimePicker();
+    else
+        EnableMinuteSlider();
+}
+
+void TfrmMain::TrackBar1Change()
+{
+    // Runs before the slider publishes its new value, so the position is read directly.
+    const int position = ui->TrackBar1->sliderPosition();
+    const QString minutes = position == 1 ? u"1 minute"_s : u"%1 minutes"_s.arg(position);
+    ui->TrackBar1->setToolTip(position == 0 ? u"Display message right away"_s : minutes);
+    ui->lblminutes->setText(minutes);
+}
+
+void TfrmMain::EnableButtonChecks() { setButtonChecksEnabled(true); }
+void TfrmMain::DisableButtonChecks() { setButtonChecksEnabled(false); }
+
+void TfrmMain::setButtonChecksEnabled(bool enabled)
+{
+    for (QCheckBox *box : {ui->chkYes, ui->chkNo, ui->chkOK, ui->chkCancel, ui->chkHelp, ui->chkAbort, ui->chkRetry,
+                           ui->chkIgnore, ui->chkAll})
+        box->setEnabled(enabled);
+}
+
+void TfrmMain::EnableMessageText() { paintEnabled(ui->Memo1, true); }
+void TfrmMain::DisableMessageText() { paintEnabled(ui->Memo1, false); }
+
+void TfrmMain::EnableTimePicker()
+{
+    paintEnabled(ui->txtTime, true);
+    ui->TrackBar1->setEnabled(false);
+}
+
+void TfrmMain::EnableMinuteSlider()
+{
+    paintEnabled(ui->txtTime, false);
+    ui->TrackBar1->setEnabled(true);
+}
+
+// An edit control in use has the desktop's window colour; one out of use has its menu
+// colour, so that it reads as part of the window's background.
+void TfrmMain::paintEnabled(QWidget *control, bool enabled)
+{
+    control->setEnabled(enabled);
+    const QPalette desktop = QApplication::palette();
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, desktop.color(enabled ? QPalette::Base : QPalette::Window));
+    control->setPalette(palette);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The composition window: the message is composed here, previewed, and delivered by OK.
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+
+#include <memory>
+
+namespace Ui {
+class TfrmMain;
+}
+
+class TfrmMain : public platform::Form {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *owner = nullptr);
+    ~TfrmMain() override;
+
+    // The message description, gathered afresh from the controls by ReadOptions.
+    QString MessageText;
+    platform::TMessageKind MessageKind = platform::mkWarning;
+    platform::TDialogButtons MessageButtons;
+    bool Delayed = false;
+
+    void ReadOptions();
+    // The time of day the message falls due in minutes mode: the slider's minutes from now.
+    platform::TDateTime DelayTargetTime();
+
+private:
+    void FormShow();
+    void btnOKClick();
+    void btnCancelClick();
+    void btnPreviewClick();
+    void btnAboutClick();
+    void brnHelpClick();
+    void chkMessageClick();
+    void rbtnDisplayButtonsClick();
+    void rbtnShowAllClick();
+    void chkYesClick();
+    void chkNoClick();
+    void chkOKClick();
+    void chkCancelClick();
+    void chkHelpClick();
+    void chkAllClick();
+    void chkRetryClick();
+    void chkAbortClick();
+    void chkIgnoreClick();
+    void rbtnTimeClick();
+    void TrackBar1Change();
+
+    void EnableButtonChecks();
+    void DisableButtonChecks();
+    void EnableMessageText();
+    void DisableMessageText();
+    void EnableTimePicker();
+    void EnableMinuteSlider();
+
+    void setButtonChecksEnabled(bool enabled);
+    void leaveShowAll(class QCheckBox *box);
+    void paintEnabled(QWidget *control, bool enabled);
+    QDateTime dueMoment(const QDateTime &from) const;
+
+    std::unique_ptr<Ui::TfrmMain> ui;
+};

@@ -1,0 +1,304 @@
+#include "platform/application.h"
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/x11.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <csignal>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+// The pictures are compiled into a static library, whose resources need a named start.
+static void initialiseResources()
+{
+    Q_INIT_RESOURCE(quorvel);
+}
+
+namespace platform {
+namespace {
+
+Application *theApplication = nullptr;
+
+// Check boxes and radio buttons with a 13-pixel indicator and a 3-pixel gap: the window
+// definitions leave a caption just that much room in their font.
+class DefinitionStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+    // A click on a slider's track moves it by a page, as the keyboard's Page keys do.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        switch (hint) {
+        case SH_Slider_AbsoluteSetButtons:
+            return Qt::MiddleButton;
+        case SH_Slider_PageSetButtons:
+            return Qt::LeftButton;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    }
+};
+
+bool isProgramWindow(const QWidget *widget, const QWidget *applicationWindow)
+{
+    if (!widget->isWindow() || widget == applicationWindow)
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type != Qt::ToolTip && type != Qt::Popup && type != Qt::Desktop;
+}
+
+QWidget *visibleProgramWindow(const QWidget *applicationWindow)
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.begin(), windows.end(), [&](QWidget *w) {
+        return w->isVisible() && isProgramWindow(w, applicationWindow);
+    });
+    return found == windows.end() ? nullptr : *found;
+}
+
+// Shown minimised, so that it stays off the screen while a taskbar lists it.
+class ApplicationWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->ignore();
+        Application::instance()->terminate();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || isMinimized() || !isVisible())
+            return;
+        // The taskbar button was clicked: bring the program's own window forward instead.
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(Qt::WindowMinimized);
+            if (QWidget *window = visibleProgramWindow(this)) {
+                window->raise();
+                window->activateWindow();
+            }
+        });
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
+{
+    x11::checkDisplay();
+    // The forms scale themselves by their font's text height; Qt's own scaling would
+    // enlarge them a second time.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    auto application = std::make_unique<QApplication>(argc, argv);
+    x11::exitQuietlyOnConnectionLoss();
+    // The end of the desktop session ends the program at once, whatever it is doing.
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        struct sigaction action = {};
+        action.sa_handler = [](int) { _exit(0); };
+        sigaction(signal, &action, nullptr);
+    }
+    return application;
+}
+
+Application::Application()
+    : m_applicationWindow(std::make_unique<ApplicationWindow>())
+{
+    Q_ASSERT(qApp && !theApplication);
+    theApplication = this;
+    initialiseResources();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new DefinitionStyle(QStyleFactory::create(u"Fusion"_s)));
+    // The definitions name the font they were drawn with; this one has its text height
+    // and nearly its widths.
+    QFont::insertSubstitution(u"MS Sans Serif"_s, u"DejaVu Sans Condensed"_s);
+    m_applicationWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    m_applicationWindow->resize(1, 1);
+    qApp->installEventFilter(this);
+}
+
+Application::~Application()
+{
+    qApp->removeEventFilter(this);
+    m_forms.clear();
+    theApplication = nullptr;
+}
+
+Application *Application::instance()
+{
+    return theApplication;
+}
+
+void Application::setTitle(const QString &title)
+{
+    m_title = title;
+    m_applicationWindow->setWindowTitle(title);
+}
+
+QString Application::title() const
+{
+    return m_title;
+}
+
+Form *Application::mainForm() const
+{
+    return m_forms.empty() ? nullptr : m_forms.front().get();
+}
+
+void Application::adoptForm(std::unique_ptr<Form> form)
+{
+    m_forms.push_back(std::move(form));
+}
+
+int Application::run()
+{
+    if (!m_terminated && mainForm()) {
+        mainForm()->show();
+        QEventLoop loop;
+        m_mainLoop = &loop;
+        loop.exec();
+        m_mainLoop = nullptr;
+    }
+    return 0;
+}
+
+void Application::processMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Application::processMessagesUntil(const QDateTime &deadline)
+{
+    // The timer only wakes the wait; a second at most, so that a clock set forward is
+    // noticed soon.
+    const qint64 msecs = std::clamp<qint64>(clock::currentDateTime().msecsTo(deadline), 0, 1000);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(int(msecs));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void Application::terminate()
+{
+    m_terminated = true;
+    if (m_mainLoop)
+        m_mainLoop->exit(0);
+    emit terminationRequested();
+}
+
+bool Application::terminated() const
+{
+    return m_terminated;
+}
+
+void Application::showException(const std::exception &error)
+{
+    QString text = QString::fromLocal8Bit(error.what());
+    if (!text.isEmpty() && text.back() > u'.')
+        text += u'.';
+    showMessage(text, m_title, mkError, {dbOK});
+}
+
+void Application::guard(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        if (theApplication)
+            theApplication->showException(error);
+    }
+}
+
+void Application::hideApplicationWindow()
+{
+    m_buttonWanted = false;
+    syncApplicationWindow();
+}
+
+QWidget *Application::applicationWindow() const
+{
+    return m_applicationWindow.get();
+}
+
+bool Application::applicationWindowShown() const
+{
+    return m_applicationWindow->isVisible();
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && !event->spontaneous() && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (isProgramWindow(widget, m_applicationWindow.get())) {
+            if (type == QEvent::Show) {
+                x11::skipTaskbar(widget);
+                m_awaitingActivation.insert(widget->windowHandle());
+            } else {
+                m_awaitingActivation.remove(widget->windowHandle());
+            }
+            programWindowsChanged();
+        }
+    } else if (type == QEvent::Expose && m_awaitingActivation.contains(watched)) {
+        // Window managers do not focus a new window that is kept off the taskbar.
+        auto *window = static_cast<QWindow *>(watched);
+        if (window->isExposed()) {
+            m_awaitingActivation.remove(window);
+            window->requestActivate();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Application::programWindowsChanged()
+{
+    m_buttonWanted = visibleProgramWindow(m_applicationWindow.get()) != nullptr;
+    syncApplicationWindow();
+}
+
+void Application::syncApplicationWindow()
+{
+    // Applied once the current event is handled, so that a button shown and hidden again
+    // by the same handler never reaches the taskbar.
+    if (m_syncPosted)
+        return;
+    m_syncPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        m_syncPosted = false;
+        if (m_buttonWanted && !m_applicationWindow->isVisible())
+            m_applicationWindow->showMinimized();
+        else if (!m_buttonWanted && m_applicationWindow->isVisible())
+            m_applicationWindow->hide();
+    });
+}
+
+} // namespace platform

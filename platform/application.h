@@ -1,0 +1,105 @@
+#pragma once
+// The application object: title, main form, event loop, termination, default error box
+// and the program's taskbar button.
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class QApplication;
+class QEventLoop;
+class QWidget;
+
+namespace platform {
+
+class Form;
+
+// A failure before the event loop runs; main reports it on one line and exits with 1.
+class StartupError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Application : public QObject {
+    Q_OBJECT
+
+public:
+    // Checks that a display can be opened, then creates Qt's application object.
+    // Throws StartupError instead of letting Qt abort.
+    static std::unique_ptr<QApplication> initialise(int &argc, char **argv);
+
+    // Needs Qt's application object; there is one Application at a time.
+    Application();
+    ~Application() override;
+    static Application *instance();
+
+    void setTitle(const QString &title);
+    QString title() const;
+
+    // Creates a form owned by the application for the whole run; the first one created
+    // is the main form, and closing it requests termination.
+    template <class F>
+    F *createForm()
+    {
+        auto form = std::make_unique<F>();
+        F *raw = form.get();
+        adoptForm(std::move(form));
+        return raw;
+    }
+    Form *mainForm() const;
+
+    // Shows the main form and runs the event loop until termination is requested; returns
+    // the exit code.
+    int run();
+    // Handles every pending event and returns at once.
+    void processMessages();
+    // Waits for events and handles them; returns once something was handled, at the
+    // deadline, or after at most a second, whichever comes first.
+    void processMessagesUntil(const QDateTime &deadline);
+
+    // Requests termination: the loop ends when the running handler returns to it, and
+    // every modal window still open closes with the cancel result.
+    void terminate();
+    bool terminated() const;
+
+    // The default error box: the error's text with the full-stop rule, titled with the
+    // application title, an error icon and an OK button.
+    void showException(const std::exception &error);
+    // Runs a handler; an error it raises goes to the default error box.
+    static void guard(const std::function<void()> &handler);
+
+    // Hides the window that carries the taskbar button until a window of the program is
+    // next created, destroyed, shown or hidden.
+    void hideApplicationWindow();
+    // The hidden top-level window whose taskbar entry is the program's button.
+    QWidget *applicationWindow() const;
+    bool applicationWindowShown() const;
+
+signals:
+    void terminationRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void adoptForm(std::unique_ptr<Form> form);
+    void programWindowsChanged();
+    void syncApplicationWindow();
+
+    QString m_title;
+    std::vector<std::unique_ptr<Form>> m_forms;
+    std::unique_ptr<QWidget> m_applicationWindow;
+    QEventLoop *m_mainLoop = nullptr;
+    QSet<QObject *> m_awaitingActivation; // shown program windows not yet exposed
+    bool m_terminated = false;
+    bool m_buttonWanted = false;
+    bool m_syncPosted = false;
+};
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// The standard message dialog: a text with one of the message kinds and a set of dialog
+// buttons, laid out from the message font and shown modally.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <initializer_list>
+
+namespace platform {
+
+enum TMessageKind : quint8 { mkWarning, mkError, mkInformation, mkConfirmation, mkCustom };
+
+// In layout order; the ordinal is the button's bit in TDialogButtons.
+enum TDialogButton : quint8 {
+    dbYes, dbNo, dbOK, dbCancel, dbAbort, dbRetry, dbIgnore, dbAll, dbNoToAll, dbYesToAll, dbHelp
+};
+constexpr int dialogButtonCount = dbHelp + 1;
+
+// A set of dialog buttons held as bits 0 to 10 of a 16-bit value.
+class TDialogButtons {
+public:
+    constexpr TDialogButtons() = default;
+    constexpr TDialogButtons(std::initializer_list<TDialogButton> buttons)
+    {
+        for (const TDialogButton button : buttons)
+            m_bits |= bit(button);
+    }
+    static constexpr TDialogButtons fromValue(quint16 value)
+    {
+        TDialogButtons set;
+        set.m_bits = value & ((1u << dialogButtonCount) - 1);
+        return set;
+    }
+    constexpr quint16 value() const { return m_bits; }
+    constexpr bool contains(TDialogButton button) const { return m_bits & bit(button); }
+    constexpr bool isEmpty() const { return m_bits == 0; }
+    constexpr TDialogButtons &operator+=(TDialogButton button)
+    {
+        m_bits |= bit(button);
+        return *this;
+    }
+    friend constexpr bool operator==(TDialogButtons, TDialogButtons) = default;
+
+private:
+    static constexpr quint16 bit(TDialogButton button) { return quint16(1u << button); }
+    quint16 m_bits = 0;
+};
+
+// What closed a modal window; the close box and a pending termination give mrCancel.
+enum TModalResult {
+    mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo, mrAll, mrNoToAll, mrYesToAll
+};
+
+// Shows the message dialog with the kind's title and icon and returns the modal result of
+// the button that closed it. The text is plain: only "&" marks an underlined letter.
+TModalResult MessageDlg(const QString &text, TMessageKind kind, TDialogButtons buttons, int helpContext);
+// The same dialog under a title of the caller's, with the icon of a kind.
+TModalResult showMessage(const QString &text, const QString &title, TMessageKind icon, TDialogButtons buttons);
+
+// The title a kind gives the dialog; the custom kind takes the application title.
+QString messageTitle(TMessageKind kind);
+// A button's caption, with "&" before its accelerator.
+QString buttonCaption(TDialogButton button);
+
+} // namespace platform

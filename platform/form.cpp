@@ -1,0 +1,386 @@
+#include "platform/form.h"
+
+#include "platform/dialogs.h"
+#include "platform/screen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolTip>
+#include <QWindow>
+
+namespace platform {
+namespace {
+
+// The definitions are laid out for this text height of their font at 96 pixels per inch.
+constexpr int designTextHeight = 13;
+constexpr int designDpi = 96;
+constexpr int hintPause = 500;
+constexpr int hintShortPause = 50;
+constexpr int hintHidePause = 2500;
+
+int mulDiv(int value, int numerator, int denominator)
+{
+    return int(std::lround(double(value) * numerator / denominator));
+}
+
+bool isMemo(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (qobject_cast<const QPlainTextEdit *>(widget))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QChar acceleratorOf(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+namespace {
+
+QMargins frameOf(QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// Placed by the client area (which is what the window manager keeps where it is put),
+// so that the frame around it ends up in the middle of the screen.
+void centreNow(QWidget *window, QMargins frame)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = window->size().grownBy(frame);
+    const QPoint client(screen.x() + screen.width() / 2 - outer.width() / 2 + frame.left(),
+                        screen.y() + screen.height() / 2 - outer.height() / 2 + frame.top());
+    window->setGeometry(QRect(client, window->size()));
+}
+
+// The frame is known only once the window manager has framed the window, some time around
+// its first exposure; until then the window is centred with the frame it had so far, and
+// centred again as soon as the real one turns up.
+class CentreWhenFramed : public QObject {
+public:
+    CentreWhenFramed(QWidget *window, QWindow *handle)
+        : QObject(handle)
+        , m_window(window)
+        , m_assumed(frameOf(window))
+    {
+        connect(&m_poll, &QTimer::timeout, this, &CentreWhenFramed::check);
+        m_poll.start(10);
+        QTimer::singleShot(2000, this, [this] { deleteLater(); }); // no frame is coming
+    }
+
+private:
+    void check()
+    {
+        const QMargins frame = frameOf(m_window);
+        if (frame == m_assumed)
+            return;
+        centreNow(m_window, frame);
+        m_poll.stop();
+        deleteLater();
+    }
+
+    QWidget *m_window;
+    QMargins m_assumed;
+    QTimer m_poll;
+};
+
+} // namespace
+
+void centreOnScreen(QWidget *window)
+{
+    centreNow(window, frameOf(window));
+    if (QWindow *handle = window->windowHandle())
+        new CentreWhenFramed(window, handle);
+}
+
+Form::Form(QWidget *owner)
+    : QDialog(owner)
+{
+    m_hintTimer.setSingleShot(true);
+    connect(&m_hintTimer, &QTimer::timeout, this, &Form::showHint);
+}
+
+Form::~Form() = default;
+
+void Form::loadDefinition()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    scaleToTextHeight();
+    setFixedSize(size());
+    prepareControls();
+}
+
+void Form::scaleToTextHeight()
+{
+    // A definition gives font heights in pixels at 96 pixels per inch ("fontHeight", negative
+    // as a character height). The form's font follows the screen's density; then every
+    // position, size and own font follows the text height that font really has.
+    const auto definedFont = [](QWidget *widget, int pixels) {
+        QFont f = widget->font();
+        f.setPixelSize(std::max(1, pixels));
+        widget->setFont(f);
+    };
+    const QList<QWidget *> children = findChildren<QWidget *>();
+    if (const int height = property("fontHeight").toInt())
+        definedFont(this, mulDiv(std::abs(height), logicalDpiY(), designDpi));
+    for (QWidget *child : children)
+        if (const int height = child->property("fontHeight").toInt())
+            definedFont(child, std::abs(height));
+    const int textHeight = QFontMetrics(font()).height();
+    if (textHeight == designTextHeight)
+        return;
+    const auto scale = [&](int v) { return mulDiv(v, textHeight, designTextHeight); };
+    for (QWidget *child : children) {
+        const QRect g = child->geometry();
+        child->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
+        if (child->property("fontHeight").toInt())
+            definedFont(child, scale(child->font().pixelSize()));
+    }
+    resize(scale(width()), scale(height()));
+}
+
+void Form::prepareControls()
+{
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        // Accelerators are resolved here in definition order; Qt's own mnemonics would
+        // cycle through clashing letters instead.
+        button->setShortcut({});
+        if (!acceleratorOf(button->text()).isNull())
+            m_accelerated << button;
+        if (auto *push = qobject_cast<QPushButton *>(button); push && push->isDefault())
+            m_defaultButton = push;
+        if (button->property("cancel").toBool())
+            m_cancelButton = button;
+        if (const int result = button->property("modalResult").toInt())
+            connect(button, &QAbstractButton::clicked, this, [this, result] {
+                if (m_modal)
+                    done(result);
+            });
+        // Only the checked button of a radio group is a tab stop; arrows move within it.
+        if (auto *radio = qobject_cast<QRadioButton *>(button)) {
+            const auto tabStop = [radio](bool checked) {
+                radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            };
+            tabStop(radio->isChecked());
+            connect(radio, &QRadioButton::toggled, radio, tabStop);
+        }
+    }
+    for (QWidget *child : findChildren<QWidget *>()) {
+        child->installEventFilter(this);
+        fitAutoSizedLabels(child);
+        if (!child->toolTip().isEmpty())
+            child->setAccessibleDescription(child->toolTip());
+    }
+}
+
+int Form::showModal()
+{
+    const screen::TCursor cursorBefore = screen::cursor();
+    const unsigned changesBefore = screen::cursorChanges();
+    Application *application = Application::instance();
+    const auto closeOnTermination =
+        connect(application, &Application::terminationRequested, this, [this] { done(mrCancel); });
+    m_modal = true;
+    setResult(mrNone);
+    const int result = application->terminated() ? int(mrCancel) : exec();
+    m_modal = false;
+    disconnect(closeOnTermination);
+    screen::setCursor(screen::cursorChanges() == changesBefore ? cursorBefore : screen::crDefault);
+    return result;
+}
+
+void Form::release()
+{
+    hide();
+    deleteLater();
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && handleKey(this, static_cast<QKeyEvent *>(event)))
+        return true;
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    if (event->type() == QEvent::Leave) {
+        m_hintControl = nullptr;
+        hideHint();
+    }
+    return QDialog::event(event);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        hideHint();
+        return handleKey(widget, static_cast<QKeyEvent *>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        hideHint();
+        return false;
+    case QEvent::ToolTip:
+        return true; // the hints keep their own timing
+    case QEvent::Enter:
+        if (QWidget *control = hintedControl(widget); control != m_hintControl) {
+            m_hintControl = control;
+            const bool tipUp = QToolTip::isVisible();
+            QToolTip::hideText();
+            if (control)
+                m_hintTimer.start(tipUp ? hintShortPause : hintPause);
+            else
+                m_hintTimer.stop();
+        }
+        return false;
+    case QEvent::LayoutRequest:
+        // Posted to the parent when a label's text changes.
+        fitAutoSizedLabels(widget);
+        return false;
+    case QEvent::ToolTipChange:
+        widget->setAccessibleDescription(widget->toolTip());
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    if (!m_shownOnce && !event->spontaneous()) {
+        m_shownOnce = true;
+        centreOnScreen(this);
+        for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->window() == this) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        emit OnShow();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    hideHint();
+    if (m_modal)
+        done(mrCancel);
+    else if (Application::instance() && Application::instance()->mainForm() == this)
+        Application::instance()->terminate();
+}
+
+bool Form::handleKey(QWidget *target, QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    QWidget *focus = focusWidget() ? focusWidget() : target;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (mods != Qt::NoModifier || isMemo(focus))
+            return false;
+        if (auto *push = qobject_cast<QPushButton *>(focus)) {
+            push->click();
+            return true;
+        }
+        if (m_defaultButton && m_defaultButton->isEnabled())
+            m_defaultButton->click();
+        return true;
+    case Qt::Key_Escape:
+        if (mods != Qt::NoModifier)
+            return false;
+        if (!isMemo(focus) && m_cancelButton && m_cancelButton->isEnabled())
+            m_cancelButton->click();
+        return true; // a form without a cancel button ignores Esc
+    default:
+        break;
+    }
+    const QString text = key->text();
+    QChar letter;
+    if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+        letter = QChar(u'a' + (key->key() - Qt::Key_A));
+    else if (text.size() == 1 && text[0].isLetterOrNumber())
+        letter = text[0];
+    if (letter.isNull())
+        return false;
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) {
+        pressAccelerator(letter);
+        return true;
+    }
+    if ((mods & ~Qt::ShiftModifier) == Qt::NoModifier && qobject_cast<QAbstractButton *>(focus))
+        return pressAccelerator(letter);
+    return false;
+}
+
+bool Form::pressAccelerator(QChar letter)
+{
+    for (QAbstractButton *button : std::as_const(m_accelerated)) {
+        if (!button->isEnabled() || !button->isVisible()
+            || acceleratorOf(button->text()).toCaseFolded() != letter.toCaseFolded())
+            continue;
+        if (qobject_cast<QPushButton *>(button)) {
+            button->click();
+        } else {
+            // A check box toggles; a radio button is selected as it takes the focus.
+            button->setFocus(Qt::ShortcutFocusReason);
+            if (qobject_cast<QCheckBox *>(button) || !button->isChecked())
+                button->click();
+        }
+        return true;
+    }
+    return false;
+}
+
+void Form::fitAutoSizedLabels(QWidget *parent)
+{
+    for (QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->property("autoSize").toBool())
+            label->adjustSize();
+}
+
+QWidget *Form::hintedControl(QWidget *widget) const
+{
+    for (; widget && widget != this; widget = widget->parentWidget())
+        if (!widget->toolTip().isEmpty())
+            return widget;
+    return nullptr;
+}
+
+void Form::showHint()
+{
+    if (m_hintControl)
+        QToolTip::showText(QCursor::pos(), m_hintControl->toolTip(), m_hintControl, {}, hintHidePause);
+}
+
+void Form::hideHint()
+{
+    m_hintTimer.stop();
+    QToolTip::hideText();
+}
+
+} // namespace platform

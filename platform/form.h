@@ -1,0 +1,81 @@
+#pragma once
+// The form: a window built from a .ui definition, with the rules every window of the
+// program follows (dialog border, centred on screen, scaling by text height, default and
+// cancel buttons, accelerators in definition order, hint timing).
+//
+// Definitions give font heights in pixels at 96 pixels per inch with the dynamic property
+// "fontHeight", and mark their special controls with properties: QPushButton "default" for
+// the default button (Enter), "cancel" for the cancel button (Esc), "modalResult" for a
+// button that closes the form with that result when it runs modally, and "autoSize" for a
+// label that keeps the size of its text.
+
+#include "platform/application.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+class QAbstractButton;
+
+namespace platform {
+
+// The letter after a single "&" in a caption ("&&" is a literal "&"), or a null QChar.
+QChar acceleratorOf(const QString &caption);
+// Places a top-level window about to be shown, frame included, in the middle of the
+// primary screen.
+void centreOnScreen(QWidget *window);
+
+class Form : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget *owner = nullptr);
+    ~Form() override;
+
+    // Shows the form modally and returns its modal result; the screen cursor is the
+    // default again when it returns.
+    int showModal();
+    // Hides the form and destroys it once the events pending for it are handled.
+    void release();
+
+signals:
+    // The form is being shown (the window definition's OnShow).
+    void OnShow();
+
+protected:
+    // Applies the definition's rules; the derived form calls it right after setupUi.
+    void loadDefinition();
+
+    // Wraps a handler for connect(): an error it raises goes to the default error box.
+    template <class F>
+    auto handler(void (F::*method)())
+    {
+        return [this, method] { Application::guard([&] { (static_cast<F *>(this)->*method)(); }); };
+    }
+
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void scaleToTextHeight();
+    void prepareControls();
+    bool handleKey(QWidget *target, class QKeyEvent *key);
+    bool pressAccelerator(QChar letter);
+    void fitAutoSizedLabels(QWidget *parent);
+    QWidget *hintedControl(QWidget *widget) const;
+    void showHint();
+    void hideHint();
+
+    QList<QAbstractButton *> m_accelerated;   // definition order
+    QPointer<QAbstractButton> m_defaultButton;
+    QPointer<QAbstractButton> m_cancelButton;
+    QPointer<QWidget> m_hintControl;
+    QTimer m_hintTimer;
+    bool m_hintShown = false;
+    bool m_shownOnce = false;
+    bool m_modal = false;
+};
+
+} // namespace platform

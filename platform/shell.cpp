@@ -1,0 +1,34 @@
+#include "platform/shell.h"
+
+#include <QDesktopServices>
+
+namespace platform::shell {
+namespace {
+
+Opener &activeOpener()
+{
+    static Opener opener;
+    return opener;
+}
+
+} // namespace
+
+void open(const QUrl &target)
+{
+    if (const Opener &opener = activeOpener())
+        opener(target);
+    else
+        QDesktopServices::openUrl(target);
+}
+
+ScopedOpener::ScopedOpener(Opener opener)
+    : m_previous(std::exchange(activeOpener(), std::move(opener)))
+{
+}
+
+ScopedOpener::~ScopedOpener()
+{
+    activeOpener() = std::move(m_previous);
+}
+
+} // namespace platform::shell

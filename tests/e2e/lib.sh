@@ -1,0 +1,349 @@
+# Helpers for the end-to-end tests: each test sources this, calls e2e_begin with the
+# program's path, and drives the program under scripts/with-display.sh as a user would.
+#
+# Window ids are decimal throughout (xdotool's form); xprop's hex ids are converted.
+# Nothing here asserts how long anything takes: every wait polls every 20 ms and has a
+# generous limit that only guards against a hang.
+
+E2E_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_WAIT=${E2E_WAIT:-30}     # seconds a window or the program's end may take before it counts as a hang
+E2E_SETTLE=${E2E_SETTLE:-10} # the same for a window to reach its place, focus or taskbar state
+
+e2e_begin() {
+    [ $# -eq 1 ] || { echo "usage: $0 path/to/quorvel" >&2; exit 2; }
+    QUORVEL=$1
+    [ -x "$QUORVEL" ] || { echo "$0: $QUORVEL is not an executable" >&2; exit 2; }
+    E2E_NAME=$(basename "$0" .sh)
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e-$E2E_NAME.XXXXXX")
+    E2E_RUNS=0
+    Q_PID=
+    E2E_FAILED=0
+    E2E_SOFT=0
+    trap e2e_end EXIT
+    if [ -z "${DISPLAY:-}" ]; then
+        echo "$0: no DISPLAY; run it as scripts/with-display.sh -- $0 $QUORVEL" >&2
+        exit 2
+    fi
+    read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}')
+}
+
+e2e_end() {
+    local status=$?
+    q_stop
+    if [ "$status" -ne 0 ] || [ "$E2E_FAILED" -ne 0 ]; then
+        echo "$E2E_NAME: FAILED; screenshots and the program's output are kept in $E2E_DIR" >&2
+    elif [ "${QUORVEL_E2E_KEEP:-0}" = 1 ]; then
+        echo "$E2E_NAME: passed; screenshots kept in $E2E_DIR"
+    else
+        rm -rf "$E2E_DIR"
+        echo "$E2E_NAME: passed (QUORVEL_E2E_KEEP=1 keeps its screenshots)"
+    fi
+    [ "$E2E_FAILED" -eq 0 ] || exit 1
+}
+
+# Prints the failure, keeps a picture of the screen, and ends the test (inside `soft`,
+# goes on with the next check instead).
+fail() {
+    E2E_FAILED=1
+    local shot
+    shot="$E2E_DIR/failure-$(date +%H%M%S%N).png"
+    echo "FAIL ($E2E_NAME): $*" >&2
+    if import -window root "$shot" 2>/dev/null; then
+        echo "  screen at the failure: $shot" >&2
+    fi
+    echo "  windows on the screen: $(visible_titles | paste -sd '|' -)" >&2
+    local id
+    for id in $(xdotool search --class '^quorvel$' 2>/dev/null); do
+        echo "  the program's window $id: \"$(xdotool getwindowname "$id" 2>/dev/null || true)\"," \
+            "$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p')" >&2
+    done
+    if [ -n "${Q_OUT:-}" ] && [ -s "$Q_OUT.stderr" ]; then
+        echo "  the program's stderr:" >&2
+        sed 's/^/    /' "$Q_OUT.stderr" | tail -n 20 >&2
+    fi
+    [ "$E2E_SOFT" -eq 1 ] && return 1
+    exit 1
+}
+
+# Runs one check of several independent ones: a failure is reported and the test goes
+# on, so that one fault does not hide the next; the test still fails at its end.
+soft() {
+    E2E_SOFT=1
+    "$@" || true
+    E2E_SOFT=0
+}
+
+note() { echo "$E2E_NAME: $*"; }
+
+# --- the program ----------------------------------------------------------------------
+
+# Starts the program in the background; Q_PID is its process, Q_OUT the prefix of its
+# .stdout and .stderr files.
+q_start() {
+    E2E_RUNS=$((E2E_RUNS + 1))
+    Q_OUT="$E2E_DIR/run$E2E_RUNS"
+    "$QUORVEL" "$@" >"$Q_OUT.stdout" 2>"$Q_OUT.stderr" &
+    Q_PID=$!
+    Q_STATUS=
+}
+
+q_running() { [ -n "$Q_PID" ] && kill -0 "$Q_PID" 2>/dev/null; }
+
+# Waits for the program to end on its own; Q_STATUS is its exit code.
+q_wait_exit() {
+    local what=${1:-the program to end}
+    poll "$E2E_WAIT" _q_ended || fail "waited ${E2E_WAIT}s for $what; it is still running"
+    Q_STATUS=0
+    wait "$Q_PID" || Q_STATUS=$?
+    Q_PID=
+}
+_q_ended() { ! kill -0 "$Q_PID" 2>/dev/null; }
+
+# Fails unless the program is still running.
+q_alive() {
+    q_running && return 0
+    local status=0
+    wait "$Q_PID" || status=$?
+    Q_PID=
+    fail "the program ended (exit code $status) $*"
+}
+
+q_stop() {
+    if q_running; then
+        kill "$Q_PID" 2>/dev/null || true
+        wait "$Q_PID" 2>/dev/null || true
+    fi
+    Q_PID=
+}
+
+# --- waiting --------------------------------------------------------------------------
+
+# Runs a command every 20 ms until it succeeds, for at most $1 seconds.
+poll() {
+    local seconds=$1 tries
+    shift
+    tries=$((seconds * 50))
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.02
+    done
+}
+
+# Checks that a condition stays true for $1 seconds: the only way to see that something
+# does not happen (a window that must not appear). It proves nothing about speed.
+holds() {
+    local seconds=$1 tries
+    shift
+    tries=$((seconds * 50))
+    while [ "$tries" -gt 0 ]; do
+        "$@" || return 1
+        tries=$((tries - 1))
+        sleep 0.02
+    done
+}
+
+# --- windows --------------------------------------------------------------------------
+
+_title_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$+?(){}|]/\\&/g')"; }
+
+# The ids of the mapped windows titled exactly $1, one a line.
+windows_titled() {
+    xdotool search --onlyvisible --name "$(_title_regex "$1")" 2>/dev/null || true
+}
+
+_one_window_titled() {
+    local ids
+    ids=$(windows_titled "$1")
+    [ -n "$ids" ] && [ "$(printf '%s\n' "$ids" | wc -l)" -eq 1 ] && printf '%s\n' "$ids"
+}
+
+# Waits until exactly one window titled $1 is mapped and prints its id.
+wait_window() {
+    local title=$1 id
+    if ! poll "$E2E_WAIT" _one_window_titled "$title" >/dev/null; then
+        q_running || fail "no window \"$title\" appeared: the program ended first"
+        fail "no single mapped window titled \"$title\" within ${E2E_WAIT}s (found: $(windows_titled "$title" | paste -sd ' ' -))"
+    fi
+    id=$(_one_window_titled "$title")
+    printf '%s\n' "$id"
+}
+
+window_mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+_window_not_mapped() { ! window_mapped "$1"; }
+
+# Waits until the window $1 is unmapped or destroyed; $2 names it in the failure.
+wait_window_gone() {
+    poll "$E2E_WAIT" _window_not_mapped "$1" || fail "$2 is still on the screen after ${E2E_WAIT}s"
+}
+
+# The titles of all mapped windows with a title, one a line.
+visible_titles() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        xdotool getwindowname "$id" 2>/dev/null || true
+    done
+}
+
+# "x y width height" of the client area, as the program drew it. xdotool's geometry
+# counts the frame twice under a reparenting window manager; xwininfo's does not.
+client_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2}
+        END {print x, y, w, h}'
+}
+
+# "left right top bottom" of the window manager's frame around the window.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ,)
+    [ -n "$extents" ] || extents="0 0 0 0"
+    echo "$extents"
+}
+
+# "x y width height" of the window with its frame.
+frame_geometry() {
+    local x y w h l r t b
+    read -r x y w h < <(client_geometry "$1")
+    read -r l r t b < <(frame_extents "$1")
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+_centred() {
+    local x y w h
+    read -r x y w h < <(frame_geometry "$1")
+    local want_x=$((SCREEN_W / 2 - w / 2)) want_y=$((SCREEN_H / 2 - h / 2))
+    [ $((x - want_x)) -ge -1 ] && [ $((x - want_x)) -le 1 ] && [ $((y - want_y)) -ge -1 ] && [ $((y - want_y)) -le 1 ]
+}
+
+# Fails unless the window's frame sits in the middle of the screen (to a pixel). A window
+# may be moved once the manager has framed it, so this waits for it to settle there.
+assert_centred() {
+    local id=$1 what=$2
+    poll "$E2E_SETTLE" _centred "$id" && return 0
+    local x y w h
+    read -r x y w h < <(frame_geometry "$id")
+    fail "$what is not centred on the ${SCREEN_W}x$SCREEN_H screen: its frame is ${w}x$h at $x,$y" \
+        "(frame extents $(frame_extents "$id")); centred it would be at" \
+        "$((SCREEN_W / 2 - w / 2)),$((SCREEN_H / 2 - h / 2))"
+}
+
+assert_client_size() {
+    local id=$1 want_w=$2 want_h=$3 what=$4 x y w h
+    read -r x y w h < <(client_geometry "$id")
+    [ "$w" -eq "$want_w" ] && [ "$h" -eq "$want_h" ] && return 0
+    fail "$what: the client area is ${w}x$h (at $x,$y), not ${want_w}x$want_h"
+}
+
+assert_skips_taskbar() {
+    wm_state "$1" | grep -qx _NET_WM_STATE_SKIP_TASKBAR && return 0
+    fail "$2 lacks _NET_WM_STATE_SKIP_TASKBAR; its _NET_WM_STATE is [$(wm_state "$1" | paste -sd ' ' -)]"
+}
+
+# The atoms of the window's _NET_WM_STATE, one a line.
+wm_state() {
+    xprop -id "$1" -notype _NET_WM_STATE 2>/dev/null | sed -n 's/^_NET_WM_STATE = //p' | tr -d ' ' | tr , '\n'
+}
+
+_hex_to_dec() { printf '%d\n' "$1"; }
+
+# The window the manager holds active (_NET_ACTIVE_WINDOW), or 0.
+active_window() {
+    local hex
+    hex=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-fA-F]*' | head -n1)
+    _hex_to_dec "${hex:-0}"
+}
+
+# The window that has the keyboard, as X sees it.
+input_focus() { xdotool getwindowfocus 2>/dev/null || echo 0; }
+
+_has_focus() { [ "$(active_window)" = "$1" ] && [ "$(input_focus)" = "$1" ]; }
+
+# Fails unless the window becomes the active one and gets the keyboard.
+assert_focused() {
+    local id=$1 what=$2
+    poll "$E2E_SETTLE" _has_focus "$id" && return 0
+    local active focus
+    active=$(active_window)
+    focus=$(input_focus)
+    fail "$what ($id) does not have the focus: the active window is $active" \
+        "(\"$(xdotool getwindowname "$active" 2>/dev/null || true)\"), the keyboard is on $focus"
+}
+
+# The titles of the taskbar entries, one a line, as an EWMH taskbar lists them: the managed
+# windows, less those kept off the taskbar and those that are no application windows.
+taskbar_entries() {
+    local list hex id type title
+    list=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-fA-F]*' || true)
+    for hex in $list; do
+        id=$(_hex_to_dec "$hex")
+        wm_state "$id" | grep -qx _NET_WM_STATE_SKIP_TASKBAR && continue
+        # A taskbar goes by the first type it knows; the first one is the preferred.
+        type=$(xprop -id "$id" -notype _NET_WM_WINDOW_TYPE 2>/dev/null | sed -n 's/^_NET_WM_WINDOW_TYPE = \([A-Z_]*\).*/\1/p')
+        case "$type" in
+            _NET_WM_WINDOW_TYPE_DESKTOP | _NET_WM_WINDOW_TYPE_DOCK | _NET_WM_WINDOW_TYPE_TOOLBAR | \
+                _NET_WM_WINDOW_TYPE_MENU | _NET_WM_WINDOW_TYPE_SPLASH | _NET_WM_WINDOW_TYPE_UTILITY) continue ;;
+        esac
+        title=$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')
+        [ -n "$title" ] || title=$(xprop -id "$id" -notype WM_NAME 2>/dev/null | sed -n 's/^WM_NAME = "\(.*\)"$/\1/p')
+        printf '%s\n' "$title"
+    done
+}
+
+_taskbar_is() { [ "$(taskbar_entries)" = "$1" ]; }
+
+# Fails unless the taskbar lists exactly the titles given, one a line ("" for none); the
+# program posts its taskbar changes, so this waits for them to arrive.
+assert_taskbar() {
+    local want=$1 what=$2
+    poll "$E2E_SETTLE" _taskbar_is "$want" && return 0
+    fail "$what: the taskbar should list [$(printf '%s' "$want" | paste -sd '|' -)]" \
+        "but lists [$(taskbar_entries | paste -sd '|' -)]"
+}
+
+# Fails if the taskbar list differs from the titles given at any moment within $3 seconds.
+assert_taskbar_stays() {
+    local want=$1 what=$2 seconds=${3:-1}
+    holds "$seconds" _taskbar_is "$want" && return 0
+    fail "$what: the taskbar should keep listing [$(printf '%s' "$want" | paste -sd '|' -)]" \
+        "but came to list [$(taskbar_entries | paste -sd '|' -)]"
+}
+
+# --- input ----------------------------------------------------------------------------
+
+# Keys go to whichever window has the keyboard, as they would from a user.
+press() { xdotool key --delay 30 "$@"; }
+type_text() { xdotool type --delay 30 "$1"; }
+
+# Clicks at a point given relative to the client area of window $1.
+click_in() {
+    local id=$1 dx=$2 dy=$3 x y w h
+    read -r x y w h < <(client_geometry "$id")
+    xdotool mousemove --sync $((x + dx)) $((y + dy)) click 1
+}
+
+# --- pictures -------------------------------------------------------------------------
+
+# Saves the whole screen, or with a window id the window and its frame, as PNG file $1;
+# prints the file's path.
+screenshot() {
+    local file=$1 id=${2:-}
+    mkdir -p "$(dirname "$file")"
+    if [ -n "$id" ]; then
+        local x y w h
+        read -r x y w h < <(frame_geometry "$id")
+        import -window root -crop "${w}x$h+$x+$y" +repage "$file"
+    else
+        import -window root "$file"
+    fi
+    echo "$file"
+}
+
+# With QUORVEL_SCREENSHOTS=1, copies a screenshot into the documentation as docs/$2.
+publish_screenshot() {
+    [ "${QUORVEL_SCREENSHOTS:-0}" = 1 ] || return 0
+    mkdir -p "$E2E_SOURCE_DIR/docs"
+    cp "$1" "$E2E_SOURCE_DIR/docs/$2"
+    note "published docs/$2"
+}

@@ -1,0 +1,638 @@
+// The message dialog: titles and icons, the layout derived from the message font, the
+// keyboard, closing, plain text with the "&" rule, line breaks, termination, accessibility.
+
+#include "platform/application.h"
+#include "platform/dialogs.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace platform;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(platform::TMessageKind)
+Q_DECLARE_METATYPE(platform::TDialogButtons)
+
+namespace {
+
+const QString applicationTitle = u"Quorvel 3.0 PRO"_s;
+// No button gives mrNone, so the tests close a dialog that rightly stayed open with it.
+constexpr TModalResult stayedOpen = mrNone;
+constexpr TDialogButtons allNine = TDialogButtons::fromValue(1279);
+constexpr int textFlags = Qt::TextWordWrap | Qt::TextExpandTabs | Qt::TextShowMnemonic;
+
+// The dialog's measures, worked out here from the message font on their own.
+struct Measures {
+    int hMargin, vMargin, iconGap, buttonsGap, buttonWidth, buttonHeight, buttonSpacing, wrapWidth;
+};
+
+Measures measures()
+{
+    const QFontMetrics metrics(QApplication::font());
+    const int w = metrics.horizontalAdvance(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s) / 52;
+    const int h = metrics.height();
+    const auto round = [](double v) { return int(std::lround(v)); };
+    return {2 * w, h, round(2.5 * w), round(1.25 * h), round(12.5 * w), round(1.75 * h), w,
+            QGuiApplication::primaryScreen()->geometry().width() / 2};
+}
+
+QSize textBlock(const QString &text)
+{
+    if (text.isEmpty())
+        return {0, 0};
+    const QFontMetrics metrics(QApplication::font());
+    return metrics.boundingRect(QRect(0, 0, measures().wrapWidth, 0), textFlags, text).size();
+}
+
+int blockHeight(int lines)
+{
+    return textBlock(QStringList(lines, u"X"_s).join(u'\n')).height();
+}
+
+QImage drawnText(const QLabel *label, const QString &text, int flags)
+{
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    // A grabbed widget is drawn on its window's background.
+    image.fill(label->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(label->font());
+    painter.setPen(label->palette().color(QPalette::WindowText));
+    painter.drawText(image.rect(), flags | Qt::AlignLeft | Qt::AlignTop, text);
+    return image;
+}
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : u"<no accessible interface>"_s;
+}
+
+QPushButton *button(QDialog *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+void pressKeys(QDialog *dialog, const QKeySequence &keys)
+{
+    for (int i = 0; i < keys.count() && dialog->isVisible(); ++i) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+        QTest::keyClick(target, keys[i].key(), keys[i].keyboardModifiers());
+    }
+}
+
+// Counts the dialogs shown while it filters the application's events.
+class DialogShows : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Application> m_application;
+    std::unique_ptr<QTimer> m_poll;
+    bool m_dialogSeen = false;
+
+    void newApplication()
+    {
+        m_application.reset();
+        m_application = std::make_unique<Application>();
+        m_application->setTitle(applicationTitle);
+    }
+
+    // Runs look from inside the dialog's modal loop once the dialog is shown and active
+    // (it activates itself; the test does not). A dialog left open by a failed check is
+    // closed with stayedOpen, so that a failure never hangs the run.
+    void whenShown(std::function<void(QDialog *)> look)
+    {
+        m_dialogSeen = false;
+        m_poll = std::make_unique<QTimer>();
+        m_poll->setInterval(10);
+        connect(m_poll.get(), &QTimer::timeout, this, [this, look] {
+            QPointer<QDialog> dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            m_poll->stop();
+            m_dialogSeen = true;
+            if (QTest::qWaitForWindowActive(dialog))
+                look(dialog);
+            else
+                QTest::qFail("the dialog never became the active window", __FILE__, __LINE__);
+            if (dialog && dialog->isVisible())
+                dialog->done(stayedOpen);
+        });
+        m_poll->start();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        newApplication();
+        QVERIFY(QGuiApplication::primaryScreen());
+    }
+
+    void cleanup()
+    {
+        m_poll.reset();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(windows.begin(), windows.end(),
+                             [](QWidget *w) { return qobject_cast<QDialog *>(w) != nullptr; }));
+    }
+
+    void cleanupTestCase() { m_application.reset(); }
+
+    void titleAndIconPerKind_data()
+    {
+        QTest::addColumn<TMessageKind>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("warning") << mkWarning << u"Warning"_s << u":/icons/warning.xpm"_s;
+        QTest::newRow("error") << mkError << u"Error"_s << u":/icons/error.xpm"_s;
+        QTest::newRow("information") << mkInformation << u"Information"_s << u":/icons/information.xpm"_s;
+        QTest::newRow("confirmation is titled Confirm")
+            << mkConfirmation << u"Confirm"_s << u":/icons/confirmation.xpm"_s;
+        QTest::newRow("custom: application title, no icon") << mkCustom << applicationTitle << QString();
+    }
+    void titleAndIconPerKind()
+    {
+        QFETCH(TMessageKind, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        QCOMPARE(messageTitle(kind), title);
+        QString shownTitle;
+        QImage shownIcon;
+        bool hasIcon = false;
+        whenShown([&](QDialog *dialog) {
+            shownTitle = dialog->windowTitle();
+            if (auto *label = dialog->findChild<QLabel *>(u"icon"_s)) {
+                hasIcon = true;
+                shownIcon = label->pixmap().toImage();
+            }
+            pressKeys(dialog, QKeySequence(Qt::Key_Return));
+        });
+        QCOMPARE(MessageDlg(u"Message"_s, kind, {dbOK}, 0), mrOk);
+        QVERIFY(m_dialogSeen);
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(hasIcon, !icon.isEmpty());
+        if (!icon.isEmpty()) {
+            const QImage expected(icon);
+            QVERIFY2(!expected.isNull(), qPrintable(icon));
+            QCOMPARE(shownIcon.convertToFormat(QImage::Format_ARGB32),
+                     expected.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+
+    void customTitleWithoutApplicationIsEmpty()
+    {
+        m_application.reset();
+        QCOMPARE(messageTitle(mkCustom), QString());
+        newApplication();
+    }
+
+    void showMessageTakesTheCallersTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<TMessageKind>("iconKind");
+        QTest::newRow("the application's error box") << applicationTitle << mkError;
+        QTest::newRow("own title, no icon") << u"Backup"_s << mkCustom;
+    }
+    void showMessageTakesTheCallersTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(TMessageKind, iconKind);
+        QString shownTitle;
+        bool hasIcon = false;
+        whenShown([&](QDialog *dialog) {
+            shownTitle = dialog->windowTitle();
+            hasIcon = dialog->findChild<QLabel *>(u"icon"_s) != nullptr;
+            pressKeys(dialog, QKeySequence(Qt::Key_Return));
+        });
+        QCOMPARE(showMessage(u"Disk full."_s, title, iconKind, {dbOK}), mrOk);
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(hasIcon, iconKind != mkCustom);
+    }
+
+    void windowIsFixedModalCentredAndActive()
+    {
+        Qt::WindowFlags flags;
+        QSize minimum, maximum, size;
+        Qt::WindowModality modality = Qt::NonModal;
+        QRect frame;
+        bool active = false;
+        whenShown([&](QDialog *dialog) {
+            flags = dialog->windowFlags();
+            minimum = dialog->minimumSize();
+            maximum = dialog->maximumSize();
+            size = dialog->size();
+            modality = dialog->windowModality();
+            frame = dialog->frameGeometry();
+            active = dialog->isActiveWindow();
+            pressKeys(dialog, QKeySequence(Qt::Key_Return));
+        });
+        QCOMPARE(MessageDlg(u"Centred."_s, mkInformation, {dbOK}, 0), mrOk);
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        for (const Qt::WindowType hint : {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint})
+            QVERIFY(flags.testFlag(hint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(minimum, size);
+        QCOMPARE(maximum, size);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QVERIFY(active);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(frame.x(), screen.x() + screen.width() / 2 - frame.width() / 2);
+        QCOMPARE(frame.y(), screen.y() + screen.height() / 2 - frame.height() / 2);
+    }
+
+    void layoutFollowsTheFontMetrics_data()
+    {
+        QTest::addColumn<TMessageKind>("kind");
+        QTest::addColumn<TDialogButtons>("buttons");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no buttons, warning") << mkWarning << TDialogButtons() << u"Nothing to press here."_s;
+        QTest::newRow("ok, information") << mkInformation << TDialogButtons{dbOK} << u"The file was saved."_s;
+        QTest::newRow("all nine, error") << mkError << allNine << u"Choose."_s;
+        QTest::newRow("empty text, yes+no, confirmation") << mkConfirmation << TDialogButtons{dbYes, dbNo} << QString();
+        QTest::newRow("empty text, no buttons, custom") << mkCustom << TDialogButtons() << QString();
+        QTest::newRow("long word beside an icon") << mkError << TDialogButtons{dbOK} << QString(80, u'M');
+        QTest::newRow("short text beside an icon: band 32 high")
+            << mkInformation << TDialogButtons{dbOK} << u"Hi"_s;
+        QTest::newRow("wrapped paragraph, yes+no+cancel, custom")
+            << mkCustom << TDialogButtons{dbYes, dbNo, dbCancel}
+            << u"The message is long enough to be wrapped onto several lines, because it is wider "
+               "than half of the screen on which the dialog is shown to the user."_s;
+        QTest::newRow("two lines with a tab, abort+retry+ignore") << mkWarning
+            << TDialogButtons{dbAbort, dbRetry, dbIgnore} << u"Drive A:\tnot ready\r\nRetry?"_s;
+    }
+    void layoutFollowsTheFontMetrics()
+    {
+        QFETCH(TMessageKind, kind);
+        QFETCH(TDialogButtons, buttons);
+        QFETCH(QString, text);
+
+        const Measures m = measures();
+        const QSize block = textBlock(QString(text).replace(u"\r\n"_s, u"\n"_s));
+        const bool hasIcon = kind != mkCustom;
+        const int bandWidth = block.width() + (hasIcon ? 32 + m.iconGap : 0);
+        const int bandHeight = hasIcon ? std::max(block.height(), 32) : block.height();
+        QList<const char *> names;
+        const char *const allNames[] = {"dbYes", "dbNo", "dbOK", "dbCancel", "dbAbort", "dbRetry",
+                                        "dbIgnore", "dbAll", "dbNoToAll", "dbYesToAll", "dbHelp"};
+        for (int i = 0; i < dialogButtonCount; ++i)
+            if (buttons.contains(TDialogButton(i)))
+                names << allNames[i];
+        const int count = int(names.size());
+        const int rowWidth = count ? count * m.buttonWidth + (count - 1) * m.buttonSpacing : 0;
+        const QSize client(std::max(bandWidth, rowWidth) + 2 * m.hMargin,
+                           bandHeight + m.buttonHeight + m.buttonsGap + 2 * m.vMargin);
+
+        QSize shownClient;
+        QRect shownIcon, shownText;
+        QList<QRect> shownButtons;
+        int buttonCount = -1;
+        whenShown([&](QDialog *dialog) {
+            shownClient = dialog->size();
+            if (auto *icon = dialog->findChild<QLabel *>(u"icon"_s))
+                shownIcon = icon->geometry();
+            if (auto *message = dialog->findChild<QLabel *>(u"message"_s))
+                shownText = message->geometry();
+            for (const char *name : std::as_const(names))
+                if (QPushButton *push = button(dialog, name))
+                    shownButtons << push->geometry();
+            buttonCount = int(dialog->findChildren<QPushButton *>().size());
+        });
+        QCOMPARE(MessageDlg(text, kind, buttons, 0), stayedOpen);
+
+        QCOMPARE(shownClient, client);
+        QCOMPARE(shownIcon, hasIcon ? QRect(m.hMargin, m.vMargin, 32, 32) : QRect());
+        QCOMPARE(shownText, QRect(bandWidth - block.width() + m.hMargin, m.vMargin, block.width(), block.height()));
+        QCOMPARE(buttonCount, count);
+        QCOMPARE(shownButtons.size(), count);
+        int left = (client.width() - rowWidth) / 2;
+        for (int i = 0; i < count; ++i, left += m.buttonWidth + m.buttonSpacing)
+            QCOMPARE(shownButtons[i],
+                     QRect(left, bandHeight + m.vMargin + m.buttonsGap, m.buttonWidth, m.buttonHeight));
+    }
+
+    void textBlockWrapsAtHalfTheScreenButNeverBreaksAWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("oneWord");
+        QTest::newRow("a word wider than half the screen") << QString(80, u'M') << true;
+        QTest::newRow("many short words")
+            << QStringList(40, u"word"_s).join(u' ') << false;
+    }
+    void textBlockWrapsAtHalfTheScreenButNeverBreaksAWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, oneWord);
+        const Measures m = measures();
+        const QFontMetrics metrics(QApplication::font());
+        QSize shown;
+        whenShown([&](QDialog *dialog) {
+            if (auto *message = dialog->findChild<QLabel *>(u"message"_s))
+                shown = message->size();
+        });
+        MessageDlg(text, mkCustom, {dbOK}, 0);
+        if (oneWord) {
+            QVERIFY(metrics.horizontalAdvance(text) > m.wrapWidth);
+            QCOMPARE(shown, QSize(metrics.horizontalAdvance(text), blockHeight(1)));
+        } else {
+            QVERIFY(shown.width() <= m.wrapWidth);
+            QVERIFY(shown.width() > m.wrapWidth / 2);
+            QVERIFY(shown.height() >= blockHeight(2));
+        }
+    }
+
+    void keyboard_data()
+    {
+        QTest::addColumn<TDialogButtons>("buttons");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<TModalResult>("result");
+        const TDialogButtons yesNo{dbYes, dbNo};
+        const TDialogButtons yesNoCancel{dbYes, dbNo, dbCancel};
+
+        QTest::newRow("yes+no, Enter presses the leftmost") << yesNo << QKeySequence(u"Return"_s) << mrYes;
+        QTest::newRow("ok, keypad Enter") << TDialogButtons{dbOK} << QKeySequence(u"Enter"_s) << mrOk;
+        QTest::newRow("yes+no, Space presses the focused") << yesNo << QKeySequence(u"Space"_s) << mrYes;
+        QTest::newRow("ignore only, Enter presses Ignore")
+            << TDialogButtons{dbIgnore} << QKeySequence(u"Return"_s) << mrIgnore;
+        QTest::newRow("yes+no, Tab then Enter") << yesNo << QKeySequence(u"Tab, Return"_s) << mrNo;
+        QTest::newRow("yes+no+cancel, Tab wraps round")
+            << yesNoCancel << QKeySequence(u"Tab, Tab, Tab, Return"_s) << mrYes;
+        QTest::newRow("yes+no+cancel, Shift+Tab wraps back")
+            << yesNoCancel << QKeySequence(u"Shift+Tab, Return"_s) << mrCancel;
+        QTest::newRow("yes+no+cancel, Backtab") << yesNoCancel << QKeySequence(u"Backtab, Space"_s) << mrCancel;
+        QTest::newRow("yes+no+cancel, Right, Right") << yesNoCancel << QKeySequence(u"Right, Right, Return"_s) << mrCancel;
+        QTest::newRow("yes+no+cancel, Down") << yesNoCancel << QKeySequence(u"Down, Return"_s) << mrNo;
+        QTest::newRow("yes+no+cancel, Left wraps back") << yesNoCancel << QKeySequence(u"Left, Return"_s) << mrCancel;
+        QTest::newRow("yes+no+cancel, Up, Up") << yesNoCancel << QKeySequence(u"Up, Up, Return"_s) << mrNo;
+        QTest::newRow("yes+no+cancel, Right wraps round")
+            << yesNoCancel << QKeySequence(u"Right, Right, Right, Return"_s) << mrYes;
+
+        QTest::newRow("yes+no+cancel, Esc presses Cancel") << yesNoCancel << QKeySequence(u"Esc"_s) << mrCancel;
+        QTest::newRow("all nine, Esc presses Cancel") << allNine << QKeySequence(u"Esc"_s) << mrCancel;
+        QTest::newRow("yes+no, Esc presses No") << yesNo << QKeySequence(u"Esc"_s) << mrNo;
+        QTest::newRow("no+ok, Esc prefers No") << TDialogButtons{dbNo, dbOK} << QKeySequence(u"Esc"_s) << mrNo;
+        QTest::newRow("ok, Esc presses OK") << TDialogButtons{dbOK} << QKeySequence(u"Esc"_s) << mrOk;
+        QTest::newRow("ok+cancel, Esc prefers Cancel") << TDialogButtons{dbOK, dbCancel} << QKeySequence(u"Esc"_s) << mrCancel;
+        QTest::newRow("retry+ignore, Esc does nothing")
+            << TDialogButtons{dbRetry, dbIgnore} << QKeySequence(u"Esc"_s) << stayedOpen;
+        QTest::newRow("abort+retry+ignore, Esc does nothing")
+            << TDialogButtons{dbAbort, dbRetry, dbIgnore} << QKeySequence(u"Esc"_s) << stayedOpen;
+        QTest::newRow("no buttons, Esc does nothing") << TDialogButtons() << QKeySequence(u"Esc"_s) << stayedOpen;
+        QTest::newRow("no buttons, Enter does nothing") << TDialogButtons() << QKeySequence(u"Return"_s) << stayedOpen;
+
+        QTest::newRow("yes+no+cancel, Shift+Esc ignored") << yesNoCancel << QKeySequence(u"Shift+Esc"_s) << stayedOpen;
+        QTest::newRow("yes+no+cancel, Ctrl+Esc ignored") << yesNoCancel << QKeySequence(u"Ctrl+Esc"_s) << stayedOpen;
+        QTest::newRow("yes+no, Shift+Enter ignored") << yesNo << QKeySequence(u"Shift+Return"_s) << stayedOpen;
+        QTest::newRow("yes+no, Ctrl+Enter ignored") << yesNo << QKeySequence(u"Ctrl+Return"_s) << stayedOpen;
+        QTest::newRow("yes+no, Alt+Enter ignored") << yesNo << QKeySequence(u"Alt+Return"_s) << stayedOpen;
+
+        QTest::newRow("yes+no, letter N") << yesNo << QKeySequence(u"N"_s) << mrNo;
+        QTest::newRow("yes+no, capital N") << yesNo << QKeySequence(u"Shift+N"_s) << mrNo;
+        QTest::newRow("yes+no, Alt+N") << yesNo << QKeySequence(u"Alt+N"_s) << mrNo;
+        QTest::newRow("yes+no, Ctrl+N ignored") << yesNo << QKeySequence(u"Ctrl+N"_s) << stayedOpen;
+        QTest::newRow("yes+no, a letter of no button") << yesNo << QKeySequence(u"X, Alt+X"_s) << stayedOpen;
+        QTest::newRow("ok+cancel have no letters") << TDialogButtons{dbOK, dbCancel}
+                                                   << QKeySequence(u"O, C, Alt+K"_s) << stayedOpen;
+        QTest::newRow("abort+all, A presses Abort") << TDialogButtons{dbAbort, dbAll} << QKeySequence(u"A"_s) << mrAbort;
+        QTest::newRow("all nine, Alt+A presses Abort") << allNine << QKeySequence(u"Alt+A"_s) << mrAbort;
+        QTest::newRow("all only, A presses All") << TDialogButtons{dbAll} << QKeySequence(u"A"_s) << mrAll;
+        QTest::newRow("retry+ignore, letter I") << TDialogButtons{dbRetry, dbIgnore} << QKeySequence(u"I"_s) << mrIgnore;
+        QTest::newRow("retry+ignore, Alt+R") << TDialogButtons{dbRetry, dbIgnore} << QKeySequence(u"Alt+R"_s) << mrRetry;
+        QTest::newRow("no+no to all, O presses No to All")
+            << TDialogButtons{dbNo, dbNoToAll} << QKeySequence(u"O"_s) << mrNoToAll;
+        QTest::newRow("yes+yes to all, E presses Yes to All")
+            << TDialogButtons{dbYes, dbYesToAll} << QKeySequence(u"E"_s) << mrYesToAll;
+        QTest::newRow("ok+help, H stays open") << TDialogButtons{dbOK, dbHelp} << QKeySequence(u"H, Alt+H"_s) << stayedOpen;
+        QTest::newRow("ok+help, Tab to Help, Enter and Space stay open")
+            << TDialogButtons{dbOK, dbHelp} << QKeySequence(u"Tab, Return, Space"_s) << stayedOpen;
+        QTest::newRow("help only, Esc does nothing") << TDialogButtons{dbHelp} << QKeySequence(u"Esc"_s) << stayedOpen;
+    }
+    void keyboard()
+    {
+        QFETCH(TDialogButtons, buttons);
+        QFETCH(QKeySequence, keys);
+        QFETCH(TModalResult, result);
+        whenShown([&](QDialog *dialog) { pressKeys(dialog, keys); });
+        QCOMPARE(MessageDlg(u"Proceed?"_s, mkConfirmation, buttons, 0), result);
+        QVERIFY(m_dialogSeen);
+    }
+
+    void focusStartsLeftmostAndTheDefaultLookFollows()
+    {
+        QStringList focused, defaults;
+        whenShown([&](QDialog *dialog) {
+            const auto record = [&] {
+                QWidget *focus = QApplication::focusWidget();
+                focused << (focus ? focus->objectName() : QString());
+                QStringList marked;
+                for (QPushButton *push : dialog->findChildren<QPushButton *>())
+                    if (push->isDefault())
+                        marked << push->objectName();
+                defaults << marked.join(u'+');
+            };
+            record();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            record();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            record();
+        });
+        MessageDlg(u"Save?"_s, mkConfirmation, {dbYes, dbNo, dbCancel}, 0);
+        const QStringList expected{u"dbYes"_s, u"dbNo"_s, u"dbCancel"_s};
+        QCOMPARE(focused, expected);
+        QCOMPARE(defaults, expected);
+    }
+
+    void closingCancels_data()
+    {
+        QTest::addColumn<TDialogButtons>("buttons");
+        QTest::addColumn<bool>("viaReject");
+        QTest::newRow("close box, yes+no") << TDialogButtons{dbYes, dbNo} << false;
+        QTest::newRow("close box, no buttons") << TDialogButtons() << false;
+        QTest::newRow("close box, retry+ignore (Esc does nothing)") << TDialogButtons{dbRetry, dbIgnore} << false;
+        QTest::newRow("close box, ok") << TDialogButtons{dbOK} << false;
+        QTest::newRow("reject, ok") << TDialogButtons{dbOK} << true;
+        QTest::newRow("reject, no buttons") << TDialogButtons() << true;
+    }
+    void closingCancels()
+    {
+        QFETCH(TDialogButtons, buttons);
+        QFETCH(bool, viaReject);
+        whenShown([&](QDialog *dialog) {
+            if (viaReject)
+                dialog->reject();
+            else
+                dialog->close();
+        });
+        QCOMPARE(MessageDlg(u"Close me."_s, mkWarning, buttons, 0), mrCancel);
+    }
+
+    void clickingHelpLeavesTheDialogOpen()
+    {
+        bool openAfterHelp = false;
+        whenShown([&](QDialog *dialog) {
+            QPushButton *help = button(dialog, "dbHelp");
+            QVERIFY(help);
+            QTest::mouseClick(help, Qt::LeftButton);
+            openAfterHelp = dialog->isVisible();
+            QTest::mouseClick(button(dialog, "dbRetry"), Qt::LeftButton);
+        });
+        QCOMPARE(MessageDlg(u"Failed."_s, mkError, {dbRetry, dbHelp}, 0), mrRetry);
+        QVERIFY(openAfterHelp);
+    }
+
+    void textIsPlainWithTheAmpersandRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("underlined");
+        QTest::newRow("markup tags") << u"<b>bold</b> and <i>more</i>"_s << u"<b>bold</b> and <i>more</i>"_s << false;
+        QTest::newRow("html page") << u"<html><body><p>x</p></body></html>"_s << u"<html><body><p>x</p></body></html>"_s << false;
+        QTest::newRow("&& shows one &") << u"Tom && Jerry"_s << u"Tom & Jerry"_s << false;
+        QTest::newRow("&lt; underlines l, no entity") << u"a &lt; b"_s << u"a lt; b"_s << true;
+        QTest::newRow("&x underlines x") << u"&Save the file"_s << u"Save the file"_s << true;
+    }
+    void textIsPlainWithTheAmpersandRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(bool, underlined);
+        QString name;
+        QAccessible::Role role = QAccessible::NoRole;
+        QImage drawn, plain;
+        whenShown([&](QDialog *dialog) {
+            auto *message = dialog->findChild<QLabel *>(u"message"_s);
+            QVERIFY(message);
+            name = accessibleName(message);
+            if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(message))
+                role = accessible->role();
+            drawn = message->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            plain = drawnText(message, shown, Qt::TextWordWrap);
+        });
+        MessageDlg(text, mkInformation, {dbOK}, 0);
+        QCOMPARE(name, shown);
+        QCOMPARE(role, QAccessible::StaticText);
+        QVERIFY(!plain.isNull());
+        // Drawn literally: exactly the shown characters, plus an underline under the letter.
+        if (underlined)
+            QVERIFY(drawn != plain);
+        else
+            QCOMPARE(drawn, plain);
+    }
+
+    void lineBreaksAreNormalised_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("normalised");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("CR LF (the memo)") << u"one\r\ntwo"_s << u"one\ntwo"_s << 2;
+        QTest::newRow("LF CR (the help text)") << u"one\n\rtwo\n\rthree"_s << u"one\ntwo\nthree"_s << 3;
+        QTest::newRow("lone CR") << u"one\rtwo"_s << u"one\ntwo"_s << 2;
+        QTest::newRow("lone LF") << u"one\ntwo"_s << u"one\ntwo"_s << 2;
+        QTest::newRow("LF CR LF CR: one blank line") << u"one\n\r\n\rtwo"_s << u"one\n\ntwo"_s << 3;
+        QTest::newRow("CR LF CR LF: one blank line") << u"one\r\n\r\ntwo"_s << u"one\n\ntwo"_s << 3;
+        QTest::newRow("CR CR: two breaks") << u"one\r\rtwo"_s << u"one\n\ntwo"_s << 3;
+        QTest::newRow("mixed") << u"a\r\nb\n\rc\rd\ne"_s << u"a\nb\nc\nd\ne"_s << 5;
+    }
+    void lineBreaksAreNormalised()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, normalised);
+        QFETCH(int, lines);
+        QString shownText, name;
+        int height = -1;
+        whenShown([&](QDialog *dialog) {
+            auto *message = dialog->findChild<QLabel *>(u"message"_s);
+            QVERIFY(message);
+            shownText = message->text();
+            height = message->height();
+            name = accessibleName(message);
+        });
+        MessageDlg(text, mkCustom, {dbOK}, 0);
+        QCOMPARE(shownText, normalised);
+        QVERIFY(!name.contains(u'\r'));
+        QCOMPARE(height, blockHeight(lines));
+    }
+
+    void buttonsCaptionsOrderAndAccessibleNames()
+    {
+        const QStringList captions{u"&Yes"_s, u"&No"_s, u"OK"_s, u"Cancel"_s, u"&Abort"_s, u"&Retry"_s,
+                                   u"&Ignore"_s, u"&All"_s, u"N&o to All"_s, u"Y&es to All"_s, u"&Help"_s};
+        const QStringList names{u"Yes"_s, u"No"_s, u"OK"_s, u"Cancel"_s, u"Abort"_s, u"Retry"_s,
+                                u"Ignore"_s, u"All"_s, u"No to All"_s, u"Yes to All"_s, u"Help"_s};
+        for (int i = 0; i < dialogButtonCount; ++i)
+            QCOMPARE(buttonCaption(TDialogButton(i)), captions[i]);
+        QStringList shownCaptions, shownNames;
+        QList<QAccessible::Role> roles;
+        whenShown([&](QDialog *dialog) {
+            QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+            std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+            for (QPushButton *push : std::as_const(buttons)) {
+                shownCaptions << push->text();
+                shownNames << accessibleName(push);
+                if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(push))
+                    roles << accessible->role();
+            }
+        });
+        MessageDlg(u"Every button."_s, mkCustom, TDialogButtons::fromValue(0x7ff), 0);
+        QCOMPARE(shownCaptions, captions);
+        QCOMPARE(shownNames, names);
+        QCOMPARE(roles, QList<QAccessible::Role>(dialogButtonCount, QAccessible::Button));
+    }
+
+    void aPendingTerminationCancelsWithoutShowing()
+    {
+        newApplication();
+        m_application->terminate();
+        DialogShows shows;
+        qApp->installEventFilter(&shows);
+        QCOMPARE(MessageDlg(u"Too late."_s, mkWarning, {dbOK}, 0), mrCancel);
+        QCOMPARE(showMessage(u"Too late."_s, applicationTitle, mkError, {dbOK}), mrCancel);
+        qApp->removeEventFilter(&shows);
+        QCOMPARE(shows.count, 0);
+        newApplication();
+    }
+
+    void terminationClosesTheOpenDialog()
+    {
+        newApplication();
+        bool openBefore = false;
+        whenShown([&](QDialog *dialog) {
+            openBefore = dialog->isVisible();
+            m_application->terminate();
+        });
+        QCOMPARE(MessageDlg(u"Waiting."_s, mkInformation, {dbYes, dbNo}, 0), mrCancel);
+        QVERIFY(openBefore);
+        newApplication();
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
