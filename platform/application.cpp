@@ -32,7 +32,8 @@ namespace {
 Application *theApplication = nullptr;
 
 // Check boxes and radio buttons with a 13-pixel indicator and a 3-pixel gap: the window
-// definitions leave a caption just that much room in their font.
+// definitions leave a caption just that much room in their font. On a denser screen the
+// indicator keeps its size and the room grows with the text.
 class DefinitionStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

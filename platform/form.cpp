@@ -186,9 +186,10 @@ void Form::prepareControls()
             connect(radio, &QRadioButton::toggled, radio, tabStop);
         }
     }
+    fitLabels(this);
     for (QWidget *child : findChildren<QWidget *>()) {
         child->installEventFilter(this);
-        fitAutoSizedLabels(child);
+        fitLabels(child);
         if (!child->toolTip().isEmpty())
             child->setAccessibleDescription(child->toolTip());
     }
@@ -257,7 +258,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::LayoutRequest:
         // Posted to the parent when a label's text changes.
-        fitAutoSizedLabels(widget);
+        fitLabels(widget);
         return false;
     case QEvent::ToolTipChange:
         widget->setAccessibleDescription(widget->toolTip());
@@ -356,11 +357,18 @@ bool Form::pressAccelerator(QChar letter)
     return false;
 }
 
-void Form::fitAutoSizedLabels(QWidget *parent)
+void Form::fitLabels(QWidget *parent)
 {
-    for (QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        if (label->property("autoSize").toBool())
-            label->adjustSize();
+    // The boxes were drawn for captions in the definition's own font, which the font
+    // standing in for it does not match exactly: a one-line caption too wide for its box
+    // widens it to the right rather than be cut off.
+    for (QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->wordWrap() || label->text().isEmpty())
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (needed > label->width())
+            label->resize(needed, label->height());
+    }
 }
 
 QWidget *Form::hintedControl(QWidget *widget) const

@@ -6,8 +6,8 @@
 // Definitions give font heights in pixels at 96 pixels per inch with the dynamic property
 // "fontHeight", and mark their special controls with properties: QPushButton "default" for
 // the default button (Enter), "cancel" for the cancel button (Esc), "modalResult" for a
-// button that closes the form with that result when it runs modally, and "autoSize" for a
-// label that keeps the size of its text.
+// button that closes the form with that result when it runs modally. A one-line label is
+// at least as wide as its caption.
 
 #include "platform/application.h"
 
@@ -63,7 +63,7 @@ private:
     void prepareControls();
     bool handleKey(QWidget *target, class QKeyEvent *key);
     bool pressAccelerator(QChar letter);
-    void fitAutoSizedLabels(QWidget *parent);
+    void fitLabels(QWidget *parent);
     QWidget *hintedControl(QWidget *widget) const;
     void showHint();
     void hideHint();

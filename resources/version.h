@@ -49,7 +49,7 @@ inline constexpr VersionRecord versionRecord = {
     .legalTrademarks = "None.",
     .originalFilename = "quorvel",
     .productName = "Ostrelle",
-    // Deliberately not the fixed product version: the released record says 1.0.0.0 here.
+    // Shown as the product's version; it differs from the fixed one above on purpose.
     .productVersionText = "1.0.0.0",
     .author = "Vantrel",
     .authorEmail = "vantrel@example.com",

@@ -198,10 +198,14 @@ private slots:
         QWidget *widget = control(name);
         // The layout is defined for a text height of 13, which the form's font has here.
         QCOMPARE(QFontMetrics(form->font()).height(), 13);
-        if (widget->property("autoSize").toBool())
-            QCOMPARE(widget->pos(), geometry.topLeft()); // the width follows the text
-        else
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap() && !label->text().isEmpty()) {
+            // A one-line caption may widen its box.
+            QCOMPARE(widget->pos(), geometry.topLeft());
+            QCOMPARE(widget->height(), geometry.height());
+            QVERIFY(widget->width() >= geometry.width());
+        } else {
             QCOMPARE(widget->geometry(), geometry);
+        }
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             QCOMPARE(button->text(), caption);
         else if (auto *label = qobject_cast<QLabel *>(widget); label && !caption.isEmpty())
@@ -503,7 +507,7 @@ private slots:
         QTEST(slider->value(), "position");
         auto *label = control<QLabel>(u"lblminutes"_s);
         QTEST(label->text(), "label");
-        QTRY_VERIFY(label->width() >= label->sizeHint().width());
+        QTRY_VERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
         QTEST(slider->toolTip(), "hint");
         QTEST(slider->accessibleDescription(), "hint");
     }

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 
 using namespace platform;
 using namespace Qt::StringLiterals;
@@ -27,10 +28,12 @@ const QString siteEmail = u"info@quelmar.example"_s;
 #define QUORVEL_STRINGIFY(x) #x
 #define QUORVEL_NUMBER(x) QUORVEL_STRINGIFY(x)
 #if defined(__clang__)
-#define QUORVEL_COMPILER                                                                                               \
-    "Clang " QUORVEL_NUMBER(__clang_major__) "." QUORVEL_NUMBER(__clang_minor__) "." QUORVEL_NUMBER(__clang_patchlevel__)
+#define QUORVEL_COMPILER                                                                                     \
+    "Clang " QUORVEL_NUMBER(__clang_major__) "." QUORVEL_NUMBER(__clang_minor__) "."                         \
+        QUORVEL_NUMBER(__clang_patchlevel__)
 #elif defined(__GNUC__)
-#define QUORVEL_COMPILER "GCC " QUORVEL_NUMBER(__GNUC__) "." QUORVEL_NUMBER(__GNUC_MINOR__) "." QUORVEL_NUMBER(__GNUC_PATCHLEVEL__)
+#define QUORVEL_COMPILER                                                                                     \
+    "GCC " QUORVEL_NUMBER(__GNUC__) "." QUORVEL_NUMBER(__GNUC_MINOR__) "." QUORVEL_NUMBER(__GNUC_PATCHLEVEL__)
 #else
 #error "The credits notice needs the compiler's name and version"
 #endif
@@ -58,9 +61,9 @@ public:
     {
         // A move without a button pressed reaches only a control that tracks the mouse.
         control->setMouseTracking(bool(handlers.move));
-        // A control's mouse events stop at the control: passed on to the window, they would
-        // run the window's move handler and undo the cursor of the control's own, or of a
-        // control without a move handler, which leaves the cursor as it is.
+        // A control's mouse events end at the control. Passed on to the window, a move would
+        // run the window's own handler: it would undo the hand a link has just shown, and
+        // reset the cursor over a control that has no move handler and so leaves it alone.
         control->setAttribute(Qt::WA_NoMousePropagation);
         control->installEventFilter(this);
         m_handlers.insert(control, std::move(handlers));
@@ -123,13 +126,13 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     , ui(std::make_unique<Ui::TfrmAbout>())
 {
     ui->setupUi(this);
-    // The addresses shown are the ones the links open.
+    // The rights line is the one the program file's version record carries, and the
+    // addresses shown are the ones the links open.
     ui->Label2->setText(fromRecord(versionRecord.legalCopyright));
     ui->Edit1->setText(siteWebPage);
     ui->Edit1->setCursorPosition(0);
     ui->Label8->setText(siteEmail);
     loadDefinition();
-    fitCaptions();
 
     // The address reads like a label on the window's background, yet can be copied.
     QPalette palette = ui->Edit1->palette();
@@ -139,6 +142,8 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     ui->Bevel1->setFrameRect(QRect(0, 0, ui->Bevel1->width(), 2 * ui->Bevel1->lineWidth()));
 
     const auto on = [this](void (TfrmAbout::*method)()) { return MouseEvents::Handler(handler(method)); };
+    // Label1, Bevel1 and Image1 have no move handler, and are attached so that a move over
+    // them ends there.
     auto *mouse = new MouseEvents(this);
     mouse->attach(this, {.move = on(&TfrmAbout::FormMouseMove)});
     mouse->attach(ui->Image1, {.doubleClick = on(&TfrmAbout::Image1DblClick)});
@@ -164,23 +169,12 @@ TfrmAbout::~TfrmAbout()
 
 QString TfrmAbout::creditsText()
 {
-    return u"This program was created by "_s + fromRecord(versionRecord.author) + u" using "_s
-        + QLatin1String(buildTools) + u"\n\r\n\r"_s
-        + u"Click on my name behind this message to send me email. Click on my Company name to goto my Web Site."_s
-        + u"\n\r\n\r"_s + u"Thank you for supporting Freeware Authors."_s;
-}
-
-// The definition's labels size themselves to their captions; the font that stands in for
-// the one they were drawn with is wider, so a box only ever grows, to the right.
-void TfrmAbout::fitCaptions()
-{
-    for (QLabel *label : findChildren<QLabel *>()) {
-        if (label->text().isEmpty())
-            continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
-        if (needed > label->width())
-            label->resize(needed, label->height());
-    }
+    const QStringList paragraphs = {
+        u"This program was created by "_s + fromRecord(versionRecord.author) + u" using "_s + QLatin1String(buildTools),
+        u"Click on my name behind this message to send me email. Click on my Company name to goto my Web Site."_s,
+        u"Thank you for supporting Freeware Authors."_s,
+    };
+    return paragraphs.join(u"\n\r\n\r"_s);
 }
 
 void TfrmAbout::FormMouseMove()
