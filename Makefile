@@ -5,7 +5,7 @@ SANITIZE ?= 0
 BUILD ?= $(if $(filter 1,$(SANITIZE)),build-sanitize,build)
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test bench
+.PHONY: run build test package bench
 
 build:
 	@scripts/install-deps.sh build
@@ -19,6 +19,9 @@ test:
 	@scripts/install-deps.sh test
 	@$(MAKE) --no-print-directory build BUILD=$(BUILD) SANITIZE=$(SANITIZE)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@scripts/install-deps.sh bench

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for a purpose: build (and run), test or bench.
+# Installs the Debian packages that are missing for a purpose: build (and run), test
+# (which includes building the Debian package) or bench.
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev
        fonts-dejavu-core fonts-dejavu-extra)
-test=(xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick faketime dbus)
+test=(xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick faketime dbus
+      dpkg-dev file desktop-file-utils appstream)
 bench=(zenity yad x11-utils procps)
 
 wanted=()
