@@ -70,6 +70,12 @@ q_stop
 # --- every button ----------------------------------------------------------------------
 
 start_composing
+# A warning with a text, as a user would compose one: Alt+W selects the kind, and the
+# memo is the tab stop before it.
+press alt+w shift+Tab
+type_text "The backup of the project server starts in five minutes."
+press Return
+type_text "Please save your work and close the tools that use it."
 # "Show ALL Buttons" has no accelerator; its place in the window at 96 dpi is the group's
 # (240,96) plus its own (16,288), and the click lands a little inside its indicator.
 read -r _ _ client_w _ < <(client_geometry "$win")
@@ -77,7 +83,7 @@ click_in "$win" $(((240 + 16 + 10) * client_w / 467)) $(((96 + 288 + 8) * client
 # Out of the window, so that no hint pops up over the pictures taken below.
 xdotool mousemove --sync 0 0
 press alt+p
-wait_preview Error "the preview with every button"
+wait_preview Warning "the preview with every button"
 shot=$(screenshot "$E2E_DIR/preview-all-buttons.png" "$dlg")
 note "nine-button preview: $shot"
 publish_screenshot "$shot" preview-all-buttons.png
