@@ -76,6 +76,8 @@ poll() {
 : >"$work/display"
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
+# A test of a lost X connection ends the server itself.
+export XVFB_PID=$xvfb_pid
 display_chosen() {
     kill -0 "$xvfb_pid" 2>/dev/null || give_up "Xvfb ended before it took a display"
     grep -q '^[0-9][0-9]*$' "$work/display"
