@@ -40,22 +40,6 @@ bool isMemo(const QWidget *widget)
     return false;
 }
 
-} // namespace
-
-QChar acceleratorOf(const QString &caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] != u'&')
-            return caption[i + 1];
-        ++i;
-    }
-    return {};
-}
-
-namespace {
-
 QMargins frameOf(QWidget *window)
 {
     const QWindow *handle = window->windowHandle();
@@ -105,6 +89,18 @@ private:
 };
 
 } // namespace
+
+QChar acceleratorOf(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1];
+        ++i;
+    }
+    return {};
+}
 
 void centreOnScreen(QWidget *window)
 {
