@@ -50,21 +50,29 @@ constexpr std::array<ButtonDefinition, dialogButtonCount> buttonDefinitions = {{
 // Esc presses the first of these the dialog has.
 constexpr std::array<TDialogButton, 3> cancelPreference = {dbCancel, dbNo, dbOK};
 
-QString iconPath(TMessageKind kind)
+// How a kind looks: its title and its icon; the custom kind has the application's title
+// and no icon.
+struct KindLook {
+    QString title;
+    QString icon;
+};
+
+KindLook lookOf(TMessageKind kind)
 {
     switch (kind) {
     case mkWarning:
-        return u":/icons/warning.xpm"_s;
+        return {u"Warning"_s, u":/icons/warning.xpm"_s};
     case mkError:
-        return u":/icons/error.xpm"_s;
+        return {u"Error"_s, u":/icons/error.xpm"_s};
     case mkInformation:
-        return u":/icons/information.xpm"_s;
+        return {u"Information"_s, u":/icons/information.xpm"_s};
     case mkConfirmation:
-        return u":/icons/confirmation.xpm"_s;
+        return {u"Confirm"_s, u":/icons/confirmation.xpm"_s};
     case mkCustom:
         break;
     }
-    return {};
+    const Application *application = Application::instance();
+    return {application ? application->title() : QString(), {}};
 }
 
 // Callers pass CR LF (the memo), LF CR (the help text) and lone CRs; each pair or lone
@@ -220,7 +228,7 @@ private:
         if (hasIcon) {
             auto *icon = new QLabel(this);
             icon->setObjectName(u"icon"_s);
-            icon->setPixmap(QPixmap(iconPath(iconKind)));
+            icon->setPixmap(QPixmap(lookOf(iconKind).icon));
             icon->setGeometry(hMargin, vMargin, iconSize, iconSize);
         }
         auto *message = new MessageText(text, this);
@@ -360,20 +368,7 @@ TModalResult showMessage(const QString &text, const QString &title, TMessageKind
 
 QString messageTitle(TMessageKind kind)
 {
-    switch (kind) {
-    case mkWarning:
-        return u"Warning"_s;
-    case mkError:
-        return u"Error"_s;
-    case mkInformation:
-        return u"Information"_s;
-    case mkConfirmation:
-        return u"Confirm"_s;
-    case mkCustom:
-        break;
-    }
-    const Application *application = Application::instance();
-    return application ? application->title() : QString();
+    return lookOf(kind).title;
 }
 
 QString buttonCaption(TDialogButton button)
