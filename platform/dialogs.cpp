@@ -229,6 +229,8 @@ private:
             auto *icon = new QLabel(this);
             icon->setObjectName(u"icon"_s);
             icon->setPixmap(QPixmap(lookOf(iconKind).icon));
+            // A screen reader names the kind by its picture, as a sighted user reads it.
+            icon->setAccessibleName(lookOf(iconKind).title);
             icon->setGeometry(hMargin, vMargin, iconSize, iconSize);
         }
         auto *message = new MessageText(text, this);

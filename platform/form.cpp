@@ -188,6 +188,9 @@ void Form::prepareControls()
         fitLabels(child);
         if (!child->toolTip().isEmpty())
             child->setAccessibleDescription(child->toolTip());
+        // A picture has no caption to be named by; its hint says what it shows.
+        if (auto *label = qobject_cast<QLabel *>(child); label && !label->pixmap().isNull() && label->accessibleName().isEmpty())
+            label->setAccessibleName(label->toolTip());
     }
 }
 

@@ -97,9 +97,12 @@ mkdir -p "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 HOME="$work/home" XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
+# openbox announces itself before it manages windows; it publishes its client list (empty
+# at first) only once it does, and a window mapped before that would stay unmanaged.
 wm_ready() {
     kill -0 "$wm_pid" 2>/dev/null || give_up "openbox ended at start"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #' &&
+        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'
 }
 poll 30 wm_ready || give_up "openbox did not take $DISPLAY within 30 s"
 

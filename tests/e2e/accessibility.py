@@ -1,0 +1,228 @@
+#!/usr/bin/python3
+"""Reads the program's windows as a screen reader does, through AT-SPI, for accessibility.sh.
+
+    accessibility.py composition PID
+    accessibility.py dialog PID TITLE TEXT BUTTON...
+    accessibility.py press PID TITLE BUTTON
+    accessibility.py closed PID TITLE
+
+Each command asks the accessibility registry again and again until what it checks holds or
+the hang guard (E2E_WAIT seconds) runs out: the program registers its objects and reports
+its changes some time after the screen shows them. On a failure it prints what it found
+wrong and the whole tree it saw, and exits 1.
+"""
+
+import os
+import sys
+import time
+
+import pyatspi
+
+WAIT = float(os.environ.get("E2E_WAIT", "30"))
+COMPOSITION = "Quorvel PRO"
+APPLICATION = "quorvel"
+SHOWN_STATES = ("checked", "focused", "showing", "enabled")
+
+
+class NotYet(Exception):
+    """What was looked for is not (or not yet) as it should be."""
+
+
+def states_of(acc):
+    return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
+
+
+def children(acc):
+    return [c for c in (acc.getChildAtIndex(i) for i in range(acc.childCount)) if c is not None]
+
+
+def describe(acc):
+    shown = sorted(states_of(acc) & set(SHOWN_STATES))
+    return f"[{acc.getRoleName()}] name={acc.name!r} description={acc.description!r} {{{','.join(shown)}}}"
+
+
+def tree(acc, depth=0, lines=None):
+    lines = [] if lines is None else lines
+    try:
+        lines.append("  " * depth + describe(acc))
+        for child in children(acc):
+            tree(child, depth + 1, lines)
+    except Exception as error:  # an object that went away while it was read
+        lines.append("  " * depth + f"(unreadable: {error})")
+    return lines
+
+
+def descendants(acc):
+    for child in children(acc):
+        yield child
+        yield from descendants(child)
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    apps = children(desktop)
+    for app in apps:
+        try:
+            if app.get_process_id() == pid:
+                # A fresh look every time: the library keeps what it read before.
+                app.clear_cache()
+                return app
+        except Exception:
+            continue
+    seen = []
+    for app in apps:
+        try:
+            seen.append(f"{app.name!r} (process {app.get_process_id()})")
+        except Exception:
+            seen.append("(unreadable)")
+    raise NotYet(f"no accessible application of process {pid} is registered; the registry lists "
+                 f"[{', '.join(seen)}]")
+
+
+def window(app, title):
+    found = [w for w in children(app) if w.name == title and "showing" in states_of(w)]
+    if len(found) != 1:
+        listed = ", ".join(describe(w) for w in children(app))
+        raise NotYet(f"{len(found)} showing windows named {title!r} in the program; its windows are [{listed}]")
+    return found[0]
+
+
+def one(root, role, name):
+    found = [a for a in descendants(root) if a.getRoleName() == role and a.name == name]
+    if len(found) != 1:
+        raise NotYet(f"{len(found)} {role}s named {name!r} in {root.name!r}, not one")
+    return found[0]
+
+
+def check_composition(pid):
+    app = application(pid)
+    problems = []
+    if app.name != APPLICATION:
+        problems.append(f"the application is named {app.name!r}, not {APPLICATION!r}")
+    win = window(app, COMPOSITION)
+    if win.getRoleName() not in ("dialog", "frame", "window"):
+        problems.append(f"the composition window has the role {win.getRoleName()!r}")
+    # role, name (the caption without its "&"), the hint as description, whether checked
+    controls = [
+        ("check box", "Message Text:", "Display a text message", True),
+        ("radio button", "Error Message", "Display Message as an Error", True),
+        ("radio button", "Warning Message", "Display Message as a Warning", False),
+        ("push button", "OK", "Accept options selected", None),
+        ("push button", "Cancel", "Cancel options made and close Ostrelle", None),
+        ("push button", "Preview", "Preview Message Dialog", None),
+        ("push button", "About", "About Quorvel PRO", None),
+        ("push button", "Help...", "Help me", None),
+    ]
+    for role, name, description, checked in controls:
+        try:
+            control = one(win, role, name)
+        except NotYet as error:
+            problems.append(str(error))
+            continue
+        if control.description != description:
+            problems.append(f"the {role} {name!r} has the description {control.description!r}, "
+                            f"not its hint {description!r}")
+        states = states_of(control)
+        if "showing" not in states:
+            problems.append(f"the {role} {name!r} is not showing")
+        if checked is not None and ("checked" in states) != checked:
+            problems.append(f"the {role} {name!r} is {'' if 'checked' in states else 'not '}checked")
+    for acc in descendants(win):
+        if "&" in acc.name:
+            problems.append(f"a {acc.getRoleName()} is named {acc.name!r}, with the accelerator's \"&\"")
+    if problems:
+        raise NotYet("; ".join(problems))
+
+
+def check_dialog(pid, title, text, buttons):
+    app = application(pid)
+    dlg = window(app, title)
+    problems = []
+    if dlg.getRoleName() not in ("dialog", "alert"):
+        problems.append(f"the message dialog has the role {dlg.getRoleName()!r}")
+    labels = [a for a in descendants(dlg) if a.getRoleName() in ("label", "static")]
+    if not any(label.name == text for label in labels):
+        problems.append(f"no label of the dialog is named {text!r}, as the text shows; its labels are "
+                        f"named [{', '.join(repr(label.name) for label in labels)}]")
+    pushes = [a for a in descendants(dlg) if a.getRoleName() == "push button"]
+    names = [p.name for p in pushes]
+    if names != buttons:
+        problems.append(f"the dialog's buttons are {names}, not {buttons}")
+    else:
+        lefts = [p.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x for p in pushes]
+        if lefts != sorted(lefts) or len(set(lefts)) != len(lefts):
+            problems.append(f"the buttons {names} stand at x = {lefts} on the screen, not left to right")
+    if problems:
+        raise NotYet("; ".join(problems))
+
+
+def press(pid, title, button):
+    dlg = window(application(pid), title)
+    target = one(dlg, "push button", button)
+    action = target.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise NotYet(f"the button {button!r} offers the actions {names}, not \"Press\"")
+    if not action.doAction(names.index("Press")):
+        raise NotYet(f"the button {button!r} refused its \"Press\" action")
+
+
+def check_closed(pid, title):
+    app = application(pid)
+    left = [describe(w) for w in children(app) if w.name == title]
+    if left:
+        raise NotYet(f"the program still has the window(s) {left}")
+    window(app, COMPOSITION)
+
+
+def until_done(what, check):
+    """Runs check until it passes; on the hang guard, reports its last complaint with the tree."""
+    deadline = time.monotonic() + WAIT
+    while True:
+        try:
+            return check()
+        except Exception as error:  # NotYet, or an object that vanished between two calls
+            complaint = error if isinstance(error, NotYet) else f"{type(error).__name__}: {error}"
+            if time.monotonic() >= deadline:
+                break
+        time.sleep(0.1)
+    print(f"accessibility: {what}: {complaint} (still so after {WAIT:g} s)", file=sys.stderr)
+    print("accessibility: the tree seen through AT-SPI:", file=sys.stderr)
+    try:
+        for line in tree(pyatspi.Registry.getDesktop(0)):
+            print("    " + line, file=sys.stderr)
+    except Exception as error:
+        print(f"    (the registry could not be read: {error})", file=sys.stderr)
+    sys.exit(1)
+
+
+def main(argv):
+    if len(argv) < 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    command, pid, rest = argv[1], int(argv[2]), argv[3:]
+    if command == "composition" and not rest:
+        until_done("the composition window", lambda: check_composition(pid))
+    elif command == "dialog" and len(rest) >= 2:
+        until_done(f"the message dialog {rest[0]!r}", lambda: check_dialog(pid, rest[0], rest[1], rest[2:]))
+    elif command == "press" and len(rest) == 2:
+        # Pressed once only: a second press could land on whatever the first one opened.
+        until_done(f"the button {rest[1]!r} of {rest[0]!r}", lambda: one(window(application(pid), rest[0]),
+                                                                          "push button", rest[1]))
+        try:
+            press(pid, rest[0], rest[1])
+        except Exception as error:
+            print(f"accessibility: pressing {rest[1]!r} in {rest[0]!r}: {error}", file=sys.stderr)
+            for line in tree(pyatspi.Registry.getDesktop(0)):
+                print("    " + line, file=sys.stderr)
+            return 1
+    elif command == "closed" and len(rest) == 1:
+        until_done(f"closing {rest[0]!r}", lambda: check_closed(pid, rest[0]))
+    else:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
