@@ -585,6 +585,12 @@ private slots:
         QCoreApplication::sendEvent(ok, &enter);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), u"Accept options selected"_s);
+        // Moving on to another hinted control while a hint is up brings up its hint.
+        auto *cancel = control(u"btnCancel"_s);
+        QEnterEvent onCancel(QPointF(5, 5), QPointF(5, 5), cancel->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(cancel, &onCancel);
+        QTRY_COMPARE(QToolTip::text(), u"Cancel options made and close Ostrelle"_s);
+        // Any key hides it.
         QTest::keyClick(form->focusWidget(), Qt::Key_Shift);
         QTRY_VERIFY(!QToolTip::isVisible());
     }
