@@ -21,6 +21,7 @@ set(CPACK_PACKAGE_VENDOR "Tarnwick Software Company")
 set(CPACK_PACKAGE_CONTACT "Vantrel <vantrel@example.com>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarnwick.example.com/")
 # The libraries come from the binary itself; the fonts the windows are drawn with are only
