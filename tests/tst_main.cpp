@@ -646,15 +646,13 @@ private slots:
         control<QDateTimeEdit>(u"txtTime"_s)->setDateTime(start);
         perform(steps);
 
-        // While waiting, time runs 15 s per 5 ms tick; every tick is an event the waiting
-        // program must handle, and none may see the message before it is due.
-        bool earlyOrVisible = false;
-        int ticks = 0;
+        // While waiting, time runs 15 s per 5 ms tick: only a program that handles events
+        // while it waits ever sees its message fall due. Meanwhile nothing may be on screen.
+        bool visibleWhileWaiting = false;
         QTimer tick;
         connect(&tick, &QTimer::timeout, this, [&] {
-            ++ticks;
             if (!QApplication::activeModalWidget()) {
-                earlyOrVisible |= form->isVisible() || app->applicationWindowShown();
+                visibleWhileWaiting |= form->isVisible() || app->applicationWindowShown();
                 now = now.addSecs(15);
             }
         });
@@ -662,7 +660,7 @@ private slots:
         const Seen seen = whileModal([&] { press(u"chkMessage"_s, Qt::Key_Return); });
         tick.stop();
         QVERIFY(seen.shown);
-        QVERIFY(!earlyOrVisible);
+        QVERIFY(!visibleWhileWaiting);
         QVERIFY2(seen.at >= due, qPrintable(seen.at.toString(Qt::ISODateWithMs)));
         QVERIFY2(seen.at < due.addSecs(16), qPrintable(seen.at.toString(Qt::ISODateWithMs)));
         QVERIFY(app->terminated());
