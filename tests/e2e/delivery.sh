@@ -82,7 +82,9 @@ start_faked() {
     local attempt before r1 after r2 latest
     for attempt in 1 2 3; do
         before=$(real_now)
-        LD_PRELOAD=$FT_LIB FAKETIME=$FT_SETTING FAKETIME_DONT_FAKE_MONOTONIC=1 q_start
+        # A sanitizer build wants its runtime first; libfaketime before it is harmless.
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+            LD_PRELOAD=$FT_LIB FAKETIME=$FT_SETTING FAKETIME_DONT_FAKE_MONOTONIC=1 q_start
         FT_PID=$Q_PID
         win=$(wait_window "Quorvel PRO")
         r1=$(fake_now)
