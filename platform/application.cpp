@@ -119,7 +119,11 @@ std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
     // enlarge them a second time.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    auto application = std::make_unique<QApplication>(argc, argv);
+    // The program takes nothing from its command line, so Qt is not handed its options
+    // (-display, -style, -platform...) either. Qt keeps referring to what it is given.
+    static int qtArgc = 1;
+    static char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
     x11::exitQuietlyOnConnectionLoss();
     // The end of the desktop session ends the program at once, whatever it is doing.
     for (const int signal : {SIGTERM, SIGHUP}) {

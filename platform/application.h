@@ -30,8 +30,8 @@ class Application : public QObject {
     Q_OBJECT
 
 public:
-    // Checks that a display can be opened, then creates Qt's application object.
-    // Throws StartupError instead of letting Qt abort.
+    // Checks that a display can be opened, then creates Qt's application object with none
+    // of the command line's arguments. Throws StartupError instead of letting Qt abort.
     static std::unique_ptr<QApplication> initialise(int &argc, char **argv);
 
     // Needs Qt's application object; there is one Application at a time.

@@ -22,3 +22,10 @@ shot=$(screenshot "$E2E_DIR/composition-window.png" "$win")
 note "composition window: $shot"
 
 q_alive "by itself at start-up"
+q_stop
+
+# The program takes nothing from its command line, not even the options Qt knows.
+q_start -platform offscreen -style Windows --help
+win=$(wait_window "Quorvel PRO")
+soft assert_client_size "$win" 467 432 "the composition window started with arguments"
+q_alive "started with arguments"
