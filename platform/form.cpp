@@ -66,6 +66,7 @@ public:
         : QObject(handle)
         , m_window(window)
         , m_assumed(frameOf(window))
+        , m_lastSeen(m_assumed)
     {
         connect(&m_poll, &QTimer::timeout, this, &CentreWhenFramed::check);
         m_poll.start(10);
@@ -75,8 +76,11 @@ public:
 private:
     void check()
     {
+        // While the manager builds the frame, its size can be read half-made (smaller than
+        // the window, as negative margins); only a frame seen twice alike is taken.
         const QMargins frame = frameOf(m_window);
-        if (frame == m_assumed)
+        const bool plausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+        if (!plausible || frame == m_assumed || frame != std::exchange(m_lastSeen, frame))
             return;
         centreNow(m_window, frame);
         m_poll.stop();
@@ -85,6 +89,7 @@ private:
 
     QWidget *m_window;
     QMargins m_assumed;
+    QMargins m_lastSeen;
     QTimer m_poll;
 };
 
