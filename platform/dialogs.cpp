@@ -228,9 +228,10 @@ private:
         if (hasIcon) {
             auto *icon = new QLabel(this);
             icon->setObjectName(u"icon"_s);
-            icon->setPixmap(QPixmap(lookOf(iconKind).icon));
+            const KindLook look = lookOf(iconKind);
+            icon->setPixmap(QPixmap(look.icon));
             // A screen reader names the kind by its picture, as a sighted user reads it.
-            icon->setAccessibleName(lookOf(iconKind).title);
+            icon->setAccessibleName(look.title);
             icon->setGeometry(hMargin, vMargin, iconSize, iconSize);
         }
         auto *message = new MessageText(text, this);

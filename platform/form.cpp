@@ -187,15 +187,16 @@ void Form::prepareControls()
             connect(radio, &QRadioButton::toggled, radio, tabStop);
         }
     }
-    fitLabels(this);
     for (QWidget *child : findChildren<QWidget *>()) {
         child->installEventFilter(this);
-        fitLabels(child);
         if (!child->toolTip().isEmpty())
             child->setAccessibleDescription(child->toolTip());
-        // A picture has no caption to be named by; its hint says what it shows.
-        if (auto *label = qobject_cast<QLabel *>(child); label && !label->pixmap().isNull() && label->accessibleName().isEmpty())
-            label->setAccessibleName(label->toolTip());
+        if (auto *label = qobject_cast<QLabel *>(child)) {
+            fitLabel(label);
+            // A picture has no caption to be named by; its hint says what it shows.
+            if (!label->pixmap().isNull() && label->accessibleName().isEmpty())
+                label->setAccessibleName(label->toolTip());
+        }
     }
 }
 
@@ -262,7 +263,8 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::LayoutRequest:
         // Posted to the parent when a label's text changes.
-        fitLabels(widget);
+        for (QLabel *label : widget->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            fitLabel(label);
         return false;
     case QEvent::ToolTipChange:
         widget->setAccessibleDescription(widget->toolTip());
@@ -361,18 +363,16 @@ bool Form::pressAccelerator(QChar letter)
     return false;
 }
 
-void Form::fitLabels(QWidget *parent)
+void Form::fitLabel(QLabel *label)
 {
     // The boxes were drawn for captions in the definition's own font, which the font
     // standing in for it does not match exactly: a one-line caption too wide for its box
     // widens it to the right rather than be cut off.
-    for (QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->wordWrap() || label->text().isEmpty())
-            continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
-        if (needed > label->width())
-            label->resize(needed, label->height());
-    }
+    if (label->wordWrap() || label->text().isEmpty())
+        return;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed > label->width())
+        label->resize(needed, label->height());
 }
 
 QWidget *Form::hintedControl(QWidget *widget) const

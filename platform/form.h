@@ -16,6 +16,7 @@
 #include <QTimer>
 
 class QAbstractButton;
+class QLabel;
 
 namespace platform {
 
@@ -63,7 +64,7 @@ private:
     void prepareControls();
     bool handleKey(QWidget *target, class QKeyEvent *key);
     bool pressAccelerator(QChar letter);
-    void fitLabels(QWidget *parent);
+    void fitLabel(QLabel *label);
     QWidget *hintedControl(QWidget *widget) const;
     void showHint();
     void hideHint();

@@ -29,7 +29,6 @@ private:
     void Label8Click();
     void Image1DblClick();
 
-
     std::unique_ptr<Ui::TfrmAbout> ui;
 };
 
