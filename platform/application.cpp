@@ -125,6 +125,7 @@ std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
     static char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
     x11::exitQuietlyOnConnectionLoss();
+    x11::closeWindowsDestroyedFromOutside();
     // The end of the desktop session ends the program at once, whatever it is doing.
     for (const int signal : {SIGTERM, SIGHUP}) {
         struct sigaction action = {};
@@ -200,11 +201,10 @@ void Application::processMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void Application::processMessagesUntil(const QDateTime &deadline)
+void Application::processMessagesUntil(const clock::Deadline &deadline)
 {
-    // The timer only wakes the wait; a second at most, so that a clock set forward is
-    // noticed soon.
-    const qint64 msecs = std::clamp<qint64>(clock::currentDateTime().msecsTo(deadline), 0, 1000);
+    // The timer only wakes the wait: Qt's timers stand still while the machine sleeps.
+    const qint64 msecs = std::min<qint64>(deadline.remainingMSecs(), 1000);
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
@@ -278,7 +278,7 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
         auto *window = static_cast<QWindow *>(watched);
         if (window->isExposed()) {
             m_awaitingActivation.remove(window);
-            window->requestActivate();
+            x11::activate(window);
         }
     }
     return QObject::eventFilter(watched, event);

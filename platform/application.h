@@ -2,7 +2,8 @@
 // The application object: title, main form, event loop, termination, default error box
 // and the program's taskbar button.
 
-#include <QDateTime>
+#include "platform/clock.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -60,8 +61,9 @@ public:
     // Handles every pending event and returns at once.
     void processMessages();
     // Waits for events and handles them; returns once something was handled, at the
-    // deadline, or after at most a second, whichever comes first.
-    void processMessagesUntil(const QDateTime &deadline);
+    // deadline, or after at most a second (so that a clock set, or a machine woken from
+    // suspend, is noticed soon), whichever comes first.
+    void processMessagesUntil(const clock::Deadline &deadline);
 
     // Requests termination: the loop ends when the running handler returns to it, and
     // every modal window still open closes with the cancel result.

@@ -1,83 +1,79 @@
 #include "platform/clock.h"
 
-#include <cmath>
-#include <stdexcept>
+#include <ctime>
 
 namespace platform::clock {
 namespace {
 
-constexpr qint64 msecsPerDay = 24 * 60 * 60 * 1000;
-const QDate epoch(1899, 12, 30);
-
-Source &activeSource()
+WallSource &wallSource()
 {
-    static Source source;
+    static WallSource source;
     return source;
+}
+
+ElapsedSource &elapsedSource()
+{
+    static ElapsedSource source;
+    return source;
+}
+
+// The wall clock's reading as fields, compared without regard to the zone's offset.
+QDateTime fields(const QDateTime &local)
+{
+    return QDateTime(local.date(), local.time(), Qt::UTC);
 }
 
 } // namespace
 
 QDateTime currentDateTime()
 {
-    const Source &source = activeSource();
+    const WallSource &source = wallSource();
     return source ? source() : QDateTime::currentDateTime();
 }
 
-TDateTime now()
+qint64 elapsedMSecs()
 {
-    return fromDateTime(currentDateTime());
+    if (const ElapsedSource &source = elapsedSource())
+        return source();
+    timespec now = {};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
-TDateTime timeOfDay()
+Deadline Deadline::afterMSecs(qint64 msecs)
 {
-    return fromTime(currentDateTime().time());
+    Deadline deadline;
+    deadline.m_elapsed = elapsedMSecs() + msecs;
+    return deadline;
 }
 
-TDateTime fromDateTime(const QDateTime &moment)
+Deadline Deadline::atWallClock(QDate date, QTime time)
 {
-    return double(epoch.daysTo(moment.date())) + fromTime(moment.time());
+    Deadline deadline;
+    deadline.m_onWallClock = true;
+    deadline.m_reading = QDateTime(date, time, Qt::UTC);
+    return deadline;
 }
 
-QDateTime toDateTime(TDateTime value)
+qint64 Deadline::remainingMSecs() const
 {
-    const double day = std::floor(value);
-    return QDateTime(epoch.addDays(qint64(day)), toTime(value - day));
+    // Reading against reading: the clock has passed 02:30 as it jumps from 02:00 to 03:00,
+    // and has not yet passed it again after being put back an hour.
+    const qint64 remaining = m_onWallClock ? fields(currentDateTime()).msecsTo(m_reading)
+                                           : m_elapsed - elapsedMSecs();
+    return std::max<qint64>(remaining, 0);
 }
 
-TDateTime fromTime(QTime time)
-{
-    return double(time.msecsSinceStartOfDay()) / msecsPerDay;
-}
-
-QTime toTime(TDateTime value)
-{
-    // Rounding to the millisecond undoes the binary fraction's error; a value that rounds
-    // up to the next midnight is the end of this day's last millisecond.
-    const qint64 msecs = std::llround((value - std::floor(value)) * msecsPerDay);
-    return QTime::fromMSecsSinceStartOfDay(int(std::min(msecs, msecsPerDay - 1)));
-}
-
-TimeParts decodeTime(TDateTime value)
-{
-    const QTime time = toTime(value);
-    return {time.hour(), time.minute(), time.second(), time.msec()};
-}
-
-TDateTime encodeTime(const TimeParts &parts)
-{
-    if (!QTime::isValid(parts.hour, parts.minute, parts.second, parts.msec))
-        throw std::invalid_argument("Invalid argument to time encode");
-    return fromTime(QTime(parts.hour, parts.minute, parts.second, parts.msec));
-}
-
-ScopedSource::ScopedSource(Source source)
-    : m_previous(std::exchange(activeSource(), std::move(source)))
+ScopedSource::ScopedSource(WallSource wall, ElapsedSource elapsed)
+    : m_previousWall(std::exchange(wallSource(), std::move(wall)))
+    , m_previousElapsed(std::exchange(elapsedSource(), std::move(elapsed)))
 {
 }
 
 ScopedSource::~ScopedSource()
 {
-    activeSource() = std::move(m_previous);
+    wallSource() = std::move(m_previousWall);
+    elapsedSource() = std::move(m_previousElapsed);
 }
 
 } // namespace platform::clock

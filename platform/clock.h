@@ -1,52 +1,57 @@
 #pragma once
-// The local clock and the program's date-time values.
+// The program's two clocks, and the moments a wait ends by.
 //
-// A date-time value counts days since 30 December 1899 at midnight, local time; its
-// fraction is the time of day. All reading of the clock goes through here, so a test can
-// put a source of its own in place of the system clock.
+// The wall clock is the local date and time, which the user or the network may set at any
+// moment. The elapsed-time clock is never set and keeps counting while the machine is
+// suspended: "in five minutes" is measured on it. Every reading of either goes through
+// here, so that a test can put sources of its own in their place.
 
 #include <QDateTime>
+
 #include <functional>
 
-namespace platform {
+namespace platform::clock {
 
-using TDateTime = double;
-
-namespace clock {
-
-// Current local date and time, to the millisecond, from the active source.
+// Current local date and time, to the millisecond.
 QDateTime currentDateTime();
-// Now as a date-time value.
-TDateTime now();
-// The current local time of day without the date (the fraction of now()).
-TDateTime timeOfDay();
+// Milliseconds on the elapsed-time clock (CLOCK_BOOTTIME), from an arbitrary start.
+qint64 elapsedMSecs();
 
-// Conversions between date-time values and Qt's local date-times (millisecond-exact).
-TDateTime fromDateTime(const QDateTime &moment);
-QDateTime toDateTime(TDateTime value);
-TDateTime fromTime(QTime time);
-QTime toTime(TDateTime value);
+// The moment a wait ends, on one of the two clocks.
+class Deadline {
+public:
+    // So many milliseconds from now, whatever is done to the wall clock meanwhile.
+    static Deadline afterMSecs(qint64 msecs);
+    // The moment the wall clock first reads this date and time of day, or later. A reading
+    // the clock skips (the hour lost when daylight saving time begins) falls due as the
+    // clock leaves the gap; a clock set back waits until it reaches the reading again.
+    static Deadline atWallClock(QDate date, QTime time);
 
-struct TimeParts {
-    int hour = 0, minute = 0, second = 0, msec = 0;
+    // Milliseconds until it falls due, 0 once it has; for a wall-clock deadline only an
+    // estimate, since the clock may be set at any time.
+    qint64 remainingMSecs() const;
+    bool passed() const { return remainingMSecs() == 0; }
+
+private:
+    Deadline() = default;
+    bool m_onWallClock = false;
+    qint64 m_elapsed = 0;  // on the elapsed-time clock
+    QDateTime m_reading;   // on the wall clock: the reading's fields, held as UTC so that any exists
 };
-// Splits the time of day of a value into its fields.
-TimeParts decodeTime(TDateTime value);
-// Builds a time of day; throws std::invalid_argument for fields outside a day.
-TDateTime encodeTime(const TimeParts &parts);
 
-using Source = std::function<QDateTime()>;
-// Replaces the clock's source for as long as the object lives (tests only).
+using WallSource = std::function<QDateTime()>;
+using ElapsedSource = std::function<qint64()>;
+// Replaces a clock's source for as long as the object lives (tests only).
 class ScopedSource {
 public:
-    explicit ScopedSource(Source source);
+    explicit ScopedSource(WallSource wall, ElapsedSource elapsed = {});
     ~ScopedSource();
     ScopedSource(const ScopedSource &) = delete;
     ScopedSource &operator=(const ScopedSource &) = delete;
 
 private:
-    Source m_previous;
+    WallSource m_previousWall;
+    ElapsedSource m_previousElapsed;
 };
 
-} // namespace clock
-} // namespace platform
+} // namespace platform::clock

@@ -1,9 +1,12 @@
 #include "platform/dialogs.h"
 
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/form.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetrics>
@@ -13,10 +16,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +31,10 @@ namespace platform {
 namespace {
 
 constexpr int iconSize = 32;
+// The delivered message takes input once it has been on the screen this long and nothing
+// has been pressed in it for the second figure.
+constexpr qint64 guardOnScreenMSecs = 1000;
+constexpr qint64 guardQuietMSecs = 500;
 // Measuring and drawing share these, so that the text wraps where it was measured.
 constexpr int textFlags = Qt::TextWordWrap | Qt::TextExpandTabs | Qt::TextShowMnemonic;
 
@@ -130,19 +141,94 @@ protected:
     }
 };
 
+// A dialog button that can look out of use while it keeps the focus: the guarded message's
+// buttons show that they take no input yet, and a screen reader still names the focused one.
+class DialogButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    void setDrawnDisabled(bool drawnDisabled)
+    {
+        m_drawnDisabled = drawnDisabled;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (m_drawnDisabled) {
+            option.state &= ~(QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_HasFocus);
+            option.features &= ~QStyleOptionButton::DefaultButton;
+            option.palette.setCurrentColorGroup(QPalette::Disabled);
+        }
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+
+private:
+    bool m_drawnDisabled = false;
+};
+
+QAccessibleInterface *accessibleMessage(const QString &className, QObject *object);
+
+} // namespace
+
 class MessageDialog : public QDialog {
 public:
     MessageDialog(const QString &text, const QString &title, TMessageKind iconKind, TDialogButtons buttons)
     {
+        static const bool factoryInstalled = [] {
+            QAccessible::installFactory(accessibleMessage);
+            return true;
+        }();
+        Q_UNUSED(factoryInstalled);
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowCloseButtonHint);
         setWindowModality(Qt::ApplicationModal);
         setWindowTitle(title);
         setFont(QApplication::font());
-        layOut(normaliseLineBreaks(text), iconKind, buttons);
+        const QString lines = normaliseLineBreaks(text);
+        m_shownText = withoutAccelerator(lines);
+        layOut(lines, iconKind, buttons);
+        m_guardCheck.setSingleShot(true);
+        m_guardCheck.setTimerType(Qt::PreciseTimer);
+        connect(&m_guardCheck, &QTimer::timeout, this, &MessageDialog::checkGuard);
+    }
+
+    ~MessageDialog() override
+    {
+        if (m_guarded)
+            qApp->removeEventFilter(this);
     }
 
     void reject() override { done(mrCancel); }
+
+    // The text as the dialog shows it: one LF per line break, "&" applied.
+    QString shownText() const { return m_shownText; }
+
+    // From now on the dialog holds back input as the delivered message does, from its first
+    // appearance on the screen until the user has seen it.
+    void guardInput()
+    {
+        m_guarded = true;
+        for (QPushButton *button : std::as_const(m_buttons))
+            static_cast<DialogButton *>(button)->setDrawnDisabled(true);
+        // Before every other filter and handler, whichever part of the dialog a key or a
+        // press is meant for.
+        qApp->installEventFilter(this);
+    }
+
+    // Title, text and captions between lines of dashes, captions three spaces apart.
+    QString clipboardText() const
+    {
+        const QString rule = QString(27, u'-') + u'\n';
+        QString captions;
+        for (const QPushButton *button : m_buttons)
+            captions += withoutAccelerator(button->text()) + u"   "_s;
+        return rule + windowTitle() + u'\n' + rule + m_shownText + u'\n' + rule + captions + u'\n' + rule;
+    }
 
 protected:
     bool event(QEvent *event) override
@@ -154,9 +240,22 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+        if (m_guarded && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this
+            && holdBack(static_cast<QWidget *>(watched), event))
+            return true;
+        if (event->type() == QEvent::KeyPress && std::find(m_buttons.begin(), m_buttons.end(), watched) != m_buttons.end())
             return handleKey(static_cast<QKeyEvent *>(event));
         return false;
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QDialog::paintEvent(event);
+        // Drawn on a visible window: the message is on the screen from here on.
+        if (m_guarded && m_onScreenSince < 0 && isVisible()) {
+            m_onScreenSince = clock::elapsedMSecs();
+            checkGuard();
+        }
     }
 
     // QDialog's own handling would reject on Esc and press a default button of its choice.
@@ -171,6 +270,13 @@ protected:
                 m_buttons.front()->setFocus(Qt::TabFocusReason);
         }
         QDialog::showEvent(event);
+        if (!event->spontaneous()) {
+            // Where the platform announces alerts, this is the cue. On AT-SPI (which passes
+            // no such event on) the alert role does it: Orca speaks an alert's title, text
+            // and focused button as its window is activated.
+            QAccessibleEvent alert(this, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
     }
 
     // The close box and Alt+F4 cancel, whatever buttons the dialog has.
@@ -181,6 +287,57 @@ protected:
     }
 
 private:
+    // Swallows what the guard holds back. Every key and press counts as the user's input,
+    // so that a user who keeps typing keeps the guard up; the first one after the guard has
+    // ended goes through.
+    bool holdBack(QWidget *target, QEvent *event)
+    {
+        bool swallowed = true;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // A press elsewhere (on the text's scroll bar) does what it does.
+            swallowed = qobject_cast<QAbstractButton *>(target) != nullptr;
+            break;
+        default:
+            return false;
+        }
+        if (!checkGuard())
+            return false;
+        m_lastInput = clock::elapsedMSecs();
+        checkGuard();
+        return swallowed;
+    }
+
+    // Ends the guard once the message has been on the screen long enough and nothing has
+    // been pressed in it for a while; until then keeps a timer for the moment it may end.
+    // Returns whether the guard is still up.
+    bool checkGuard()
+    {
+        if (!m_guarded)
+            return false;
+        if (m_onScreenSince < 0)
+            return true;
+        const qint64 until = std::max(m_onScreenSince + guardOnScreenMSecs, m_lastInput + guardQuietMSecs);
+        const qint64 now = clock::elapsedMSecs();
+        if (now < until) {
+            m_guardCheck.start(int(until - now));
+            return true;
+        }
+        m_guarded = false;
+        m_guardCheck.stop();
+        qApp->removeEventFilter(this);
+        for (QPushButton *button : std::as_const(m_buttons))
+            static_cast<DialogButton *>(button)->setDrawnDisabled(false);
+        if (!m_buttons.isEmpty())
+            m_buttons.front()->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
     void layOut(const QString &text, TMessageKind iconKind, TDialogButtons buttons)
     {
         const QFontMetrics metrics(font());
@@ -249,7 +406,7 @@ private:
     QPushButton *createButton(TDialogButton button)
     {
         const ButtonDefinition &definition = buttonDefinitions[button];
-        auto *push = new QPushButton(definition.caption.toString(), this);
+        auto *push = new DialogButton(definition.caption.toString(), this);
         push->setObjectName(definition.name.toString());
         // Accelerators are resolved in layout order below; Qt's mnemonics would cycle the
         // focus through buttons that share a letter instead of pressing the first.
@@ -264,6 +421,10 @@ private:
 
     bool handleKey(QKeyEvent *key)
     {
+        if (key->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(clipboardText());
+            return true;
+        }
         const Qt::KeyboardModifiers mods =
             key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         const bool ctrlOrAlt = mods & (Qt::ControlModifier | Qt::AltModifier);
@@ -340,19 +501,53 @@ private:
 
     QList<QPushButton *> m_buttons; // layout order
     QPushButton *m_cancel = nullptr;
+    QString m_shownText;
     bool m_shownOnce = false;
+    bool m_guarded = false;
+    qint64 m_onScreenSince = -1;                       // elapsed-time clock
+    qint64 m_lastInput = std::numeric_limits<qint64>::min() / 2; // elapsed-time clock; never
+    QTimer m_guardCheck;
 };
 
-TModalResult execute(const QString &text, const QString &title, TMessageKind iconKind, TDialogButtons buttons)
+namespace {
+
+// A message box is an alert to assistive technology, its text the alert's description.
+class AccessibleMessage : public QAccessibleWidget {
+public:
+    explicit AccessibleMessage(MessageDialog *dialog)
+        : QAccessibleWidget(dialog, QAccessible::AlertMessage)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<const MessageDialog *>(widget())->shownText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *accessibleMessage(const QString &, QObject *object)
+{
+    auto *dialog = dynamic_cast<MessageDialog *>(object);
+    return dialog ? new AccessibleMessage(dialog) : nullptr;
+}
+
+// Shows the dialog modally, unless the program is ending; a termination request closes it.
+TModalResult run(MessageDialog &dialog)
 {
     Application *application = Application::instance();
     if (application && application->terminated())
         return mrCancel;
-    MessageDialog dialog(text, title, iconKind, buttons);
     if (application)
         QObject::connect(application, &Application::terminationRequested, &dialog,
                          [&dialog] { dialog.done(mrCancel); });
     return TModalResult(dialog.exec());
+}
+
+TModalResult execute(const QString &text, const QString &title, TMessageKind iconKind, TDialogButtons buttons)
+{
+    MessageDialog dialog(text, title, iconKind, buttons);
+    return run(dialog);
 }
 
 } // namespace
@@ -374,9 +569,21 @@ QString messageTitle(TMessageKind kind)
     return lookOf(kind).title;
 }
 
-QString buttonCaption(TDialogButton button)
+DeliveredMessage::DeliveredMessage(const QString &text, TMessageKind kind, TDialogButtons buttons, int helpContext)
+    : m_dialog(std::make_unique<MessageDialog>(text, messageTitle(kind), kind, buttons))
 {
-    return buttonDefinitions[button].caption.toString();
+    Q_UNUSED(helpContext);
+    m_dialog->guardInput();
+    // Its window exists, hidden, before the moment it is needed.
+    m_dialog->ensurePolished();
+    m_dialog->winId();
+}
+
+DeliveredMessage::~DeliveredMessage() = default;
+
+TModalResult DeliveredMessage::showModal()
+{
+    return run(*m_dialog);
 }
 
 } // namespace platform

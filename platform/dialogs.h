@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <initializer_list>
+#include <memory>
 
 namespace platform {
 
@@ -60,7 +61,26 @@ TModalResult showMessage(const QString &text, const QString &title, TMessageKind
 
 // The title a kind gives the dialog; the custom kind takes the application title.
 QString messageTitle(TMessageKind kind);
-// A button's caption, with "&" before its accelerator.
-QString buttonCaption(TDialogButton button);
+
+// Every message dialog copies itself on Ctrl+C: title, text and button captions, each
+// block between lines of dashes, as message boxes on other desktops do.
+
+class MessageDialog;
+
+// The message as it is delivered. It is built ahead of the moment it falls due, so that
+// showing it then costs next to nothing. Once shown it is deaf to keys, and to clicks on its
+// buttons, until it has been on the screen for a second and nothing has been pressed in it
+// for half a second: typing meant for another window never dismisses it unseen. Its close
+// box works at any moment.
+class DeliveredMessage {
+public:
+    DeliveredMessage(const QString &text, TMessageKind kind, TDialogButtons buttons, int helpContext);
+    ~DeliveredMessage();
+    // Shows it modally and returns the modal result, as MessageDlg does.
+    TModalResult showModal();
+
+private:
+    std::unique_ptr<MessageDialog> m_dialog;
+};
 
 } // namespace platform

@@ -2,8 +2,10 @@
 
 #include "platform/application.h"
 
-#include <QGuiApplication>
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -76,6 +78,56 @@ void skipTaskbar(QWidget *window)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom(c, "_NET_WM_STATE"),
                         XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(c);
+}
+
+void activate(QWindow *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c) {
+        window->requestActivate();
+        return;
+    }
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = atom(c, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2; // the request comes from a pager, that is from the user
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+}
+
+namespace {
+
+class DestroyedWindows : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const xcb_window_t destroyed = reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            // Qt destroys its own windows only once they are hidden.
+            if (widget->internalWinId() == destroyed && widget->isVisible())
+                QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void closeWindowsDestroyedFromOutside()
+{
+    static DestroyedWindows filter;
+    if (connection())
+        qApp->installNativeEventFilter(&filter);
 }
 
 } // namespace platform::x11

@@ -1,10 +1,10 @@
-// Date-time values: days since 30 December 1899, local time, exact to the millisecond.
+// The clocks and the deadlines a wait ends by: minutes on the elapsed-time clock, whatever
+// the wall clock does; clock-time readings on the wall clock, its gaps and repeats included.
 
 #include "platform/clock.h"
 
 #include <QTest>
-
-#include <stdexcept>
+#include <QTimeZone>
 
 using namespace platform;
 
@@ -12,65 +12,79 @@ class TestClock : public QObject {
     Q_OBJECT
 
 private slots:
-    void valuesOfKnownMoments_data()
+    void wallClockReading_data()
     {
-        QTest::addColumn<QDateTime>("moment");
-        QTest::addColumn<double>("value");
-        QTest::newRow("the epoch") << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << 0.0;
-        QTest::newRow("noon, 1 Jan 2000") << QDateTime(QDate(2000, 1, 1), QTime(12, 0)) << 36526.5;
-        QTest::newRow("18:00, 18 Dec 2026") << QDateTime(QDate(2026, 12, 18), QTime(18, 0)) << 46374.75;
+        QTest::addColumn<QDateTime>("reading");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<qint64>("remaining");
+        const QDate day(2026, 12, 18);
+        const QDate springForward(2026, 3, 29); // Europe/Berlin: 02:00 becomes 03:00
+        const QDate fallBack(2026, 10, 25);     // Europe/Berlin: 03:00 becomes 02:00
+        QTest::newRow("an hour ahead") << QDateTime(day, QTime(12, 0)) << QDateTime(day, QTime(11, 0)) << 3'600'000LL;
+        QTest::newRow("the very moment") << QDateTime(day, QTime(10, 0)) << QDateTime(day, QTime(10, 0)) << 0LL;
+        QTest::newRow("a millisecond past") << QDateTime(day, QTime(10, 0)) << QDateTime(day, QTime(10, 0, 0, 1))
+                                            << 0LL;
+        QTest::newRow("earlier today") << QDateTime(day, QTime(9, 15)) << QDateTime(day, QTime(10, 15)) << 0LL;
+        QTest::newRow("yesterday's reading") << QDateTime(day, QTime(23, 0)) << QDateTime(day.addDays(1), QTime(0, 5))
+                                             << 0LL;
+        QTest::newRow("in the skipped hour, before it")
+            << QDateTime(springForward, QTime(2, 30)) << QDateTime(springForward, QTime(1, 59, 59)) << 1'801'000LL;
+        QTest::newRow("in the skipped hour, as the clock leaves it")
+            << QDateTime(springForward, QTime(2, 30)) << QDateTime(springForward, QTime(3, 0)) << 0LL;
+        QTest::newRow("in the repeated hour, its first pass")
+            << QDateTime(fallBack, QTime(2, 30)) << QDateTime(fallBack, QTime(2, 30), QTimeZone(7200)) << 0LL;
     }
-    void valuesOfKnownMoments()
+    void wallClockReading()
     {
-        QFETCH(QDateTime, moment);
-        QFETCH(double, value);
-        QCOMPARE(clock::fromDateTime(moment), value);
-        QCOMPARE(clock::toDateTime(value), moment);
-    }
-
-    void millisecondsSurviveTheRoundTrip_data()
-    {
-        QTest::addColumn<QTime>("time");
-        QTest::newRow("midnight") << QTime(0, 0);
-        QTest::newRow("10:15:42.500") << QTime(10, 15, 42, 500);
-        QTest::newRow("last millisecond of the day") << QTime(23, 59, 59, 999);
-        QTest::newRow("one millisecond past midnight") << QTime(0, 0, 0, 1);
-    }
-    void millisecondsSurviveTheRoundTrip()
-    {
-        QFETCH(QTime, time);
-        const QDateTime moment(QDate(2026, 12, 18), time);
-        QCOMPARE(clock::toDateTime(clock::fromDateTime(moment)), moment);
-        const clock::TimeParts parts = clock::decodeTime(clock::fromTime(time));
-        QCOMPARE(QTime(parts.hour, parts.minute, parts.second, parts.msec), time);
-        QCOMPARE(clock::encodeTime(parts), clock::fromTime(time));
-    }
-
-    void encodeRejectsFieldsOutsideADay_data()
-    {
-        QTest::addColumn<int>("hour");
-        QTest::addColumn<int>("minute");
-        QTest::newRow("hour 24") << 24 << 5;
-        QTest::newRow("minute 60") << 10 << 60;
-        QTest::newRow("negative minute") << 10 << -1;
-    }
-    void encodeRejectsFieldsOutsideADay()
-    {
-        QFETCH(int, hour);
-        QFETCH(int, minute);
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, clock::encodeTime({hour, minute, 0, 0}));
+        QFETCH(QDateTime, reading);
+        QFETCH(QDateTime, now);
+        QFETCH(qint64, remaining);
+        const QDateTime local = now.toLocalTime();
+        clock::ScopedSource source([&] { return local; });
+        const clock::Deadline due = clock::Deadline::atWallClock(reading.date(), reading.time());
+        QCOMPARE(due.remainingMSecs(), remaining);
+        QCOMPARE(due.passed(), remaining == 0);
     }
 
-    void aReplacedSourceIsReadAndRestored()
+    // A clock set back or forward, or a jump over midnight, changes nothing of a delay.
+    void elapsedTimeIgnoresTheWallClock_data()
+    {
+        QTest::addColumn<qint64>("wallStepSecs");
+        QTest::newRow("wall clock unchanged") << 0LL;
+        QTest::newRow("wall clock set back two hours") << -7200LL;
+        QTest::newRow("wall clock set forward two hours") << 7200LL;
+        QTest::newRow("wall clock set a day ahead") << 86'400LL;
+    }
+    void elapsedTimeIgnoresTheWallClock()
+    {
+        QFETCH(qint64, wallStepSecs);
+        QDateTime wall(QDate(2026, 12, 18), QTime(23, 58));
+        qint64 elapsed = 5'000;
+        clock::ScopedSource source([&] { return wall; }, [&] { return elapsed; });
+        const clock::Deadline due = clock::Deadline::afterMSecs(5 * 60'000);
+        wall = wall.addSecs(wallStepSecs);
+        QCOMPARE(due.remainingMSecs(), 300'000);
+        elapsed += 299'999;
+        QCOMPARE(due.remainingMSecs(), 1);
+        QVERIFY(!due.passed());
+        elapsed += 1;
+        QVERIFY(due.passed());
+        elapsed += 3'600'000;
+        QCOMPARE(due.remainingMSecs(), 0);
+    }
+
+    void replacedSourcesAreReadAndRestored()
     {
         const QDateTime fixed(QDate(2026, 12, 18), QTime(10, 15, 42, 500));
         {
-            clock::ScopedSource source([&] { return fixed; });
+            clock::ScopedSource source([&] { return fixed; }, [] { return qint64(42); });
             QCOMPARE(clock::currentDateTime(), fixed);
-            QCOMPARE(clock::now(), clock::fromDateTime(fixed));
-            QCOMPARE(clock::timeOfDay(), clock::fromTime(fixed.time()));
+            QCOMPARE(clock::elapsedMSecs(), 42);
         }
         QVERIFY(qAbs(clock::currentDateTime().msecsTo(QDateTime::currentDateTime())) < 60'000);
+        const qint64 before = clock::elapsedMSecs();
+        QTest::qSleep(20);
+        QVERIFY(clock::elapsedMSecs() - before >= 20);
     }
 };
 

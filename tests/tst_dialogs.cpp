@@ -2,10 +2,12 @@
 // keyboard, closing, plain text with the "&" rule, line breaks, termination, accessibility.
 
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QPainter>
@@ -587,8 +589,6 @@ private slots:
                                    u"&Ignore"_s, u"&All"_s, u"N&o to All"_s, u"Y&es to All"_s, u"&Help"_s};
         const QStringList names{u"Yes"_s, u"No"_s, u"OK"_s, u"Cancel"_s, u"Abort"_s, u"Retry"_s,
                                 u"Ignore"_s, u"All"_s, u"No to All"_s, u"Yes to All"_s, u"Help"_s};
-        for (int i = 0; i < dialogButtonCount; ++i)
-            QCOMPARE(buttonCaption(TDialogButton(i)), captions[i]);
         QStringList shownCaptions, shownNames;
         QList<QAccessible::Role> roles;
         whenShown([&](QDialog *dialog) {
@@ -605,6 +605,217 @@ private slots:
         QCOMPARE(shownCaptions, captions);
         QCOMPARE(shownNames, names);
         QCOMPARE(roles, QList<QAccessible::Role>(dialogButtonCount, QAccessible::Button));
+    }
+
+    // The delivered message holds back keys and clicks until it has been on the screen for
+    // a second and nothing has been pressed in it for half a second, on the elapsed-time
+    // clock, which the steps move: "wait:ms", "key:sequence", "press:key" and "release:key"
+    // alone, "hold:key:ms" (auto-repeat every 30 ms, then the release), "click:button".
+    void inputGuard_data()
+    {
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<TModalResult>("result");
+        const auto row = [](const char *name, bool delivered, const QStringList &steps, TModalResult result) {
+            QTest::newRow(name) << delivered << steps << result;
+        };
+        QStringList typing, typingThenPause, typingThenShortPause;
+        for (int i = 0; i < 10; ++i)
+            typing << u"key:A"_s << u"wait:300"_s;
+        for (int i = 0; i < 5; ++i)
+            typingThenPause << u"key:A"_s << u"wait:300"_s;
+        typingThenShortPause = typingThenPause;
+        typingThenPause << u"wait:200"_s << u"key:Return"_s;
+        typingThenShortPause << u"wait:199"_s << u"key:Return"_s;
+        typing << u"key:Return"_s;
+
+        row("preview: Enter at once presses Yes", false, {u"key:Return"_s}, mrYes);
+        row("preview: a click at once presses No", false, {u"click:dbNo"_s}, mrNo);
+        row("Enter at once is swallowed", true, {u"key:Return"_s}, stayedOpen);
+        row("Esc, Alt+Y and N at once are swallowed", true, {u"key:Esc"_s, u"key:Alt+Y"_s, u"key:N"_s}, stayedOpen);
+        row("Enter at 999 ms is swallowed", true, {u"wait:999"_s, u"key:Return"_s}, stayedOpen);
+        row("Enter after a second on the screen presses Yes", true, {u"wait:1000"_s, u"key:Return"_s}, mrYes);
+        row("a key every 0.3 s keeps the guard up", true, typing, stayedOpen);
+        row("half a second's pause after typing: Enter presses Yes", true, typingThenPause, mrYes);
+        row("a pause just short of half a second", true, typingThenShortPause, stayedOpen);
+        row("a held Enter does not dismiss it", true, {u"hold:Return:1500"_s}, stayedOpen);
+        row("after a held Enter, a pause, then Enter presses Yes", true,
+            {u"hold:Return:1500"_s, u"wait:500"_s, u"key:Return"_s}, mrYes);
+        row("a click on Yes at once is swallowed", true, {u"click:dbYes"_s}, stayedOpen);
+        row("a click on No after a second presses it", true, {u"wait:1000"_s, u"click:dbNo"_s}, mrNo);
+        row("Space pressed during the guard, released after it, presses nothing", true,
+            {u"press:Space"_s, u"wait:1000"_s, u"release:Space"_s}, stayedOpen);
+        row("Tab during the guard moves nothing: the focus stays on Yes", true,
+            {u"key:Tab"_s, u"wait:1000"_s, u"key:Return"_s}, mrYes);
+    }
+    void inputGuard()
+    {
+        QFETCH(bool, delivered);
+        QFETCH(QStringList, steps);
+        QFETCH(TModalResult, result);
+        qint64 elapsed = 0;
+        clock::ScopedSource source(QDateTime::currentDateTime, [&] { return elapsed; });
+        whenShown([&](QDialog *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            for (const QString &step : steps) {
+                if (!dialog->isVisible())
+                    break;
+                const QStringList parts = step.split(u':');
+                QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+                const QKeyCombination key =
+                    parts.size() > 1 ? QKeySequence::fromString(parts[1])[0] : QKeyCombination();
+                if (parts[0] == u"wait") {
+                    elapsed += parts[1].toLongLong();
+                } else if (parts[0] == u"key") {
+                    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+                } else if (parts[0] == u"press") {
+                    QTest::keyPress(focus, key.key());
+                } else if (parts[0] == u"release") {
+                    QTest::keyRelease(focus, key.key());
+                } else if (parts[0] == u"hold") {
+                    QTest::keyPress(focus, key.key());
+                    for (qint64 held = 30; held <= parts[2].toLongLong(); held += 30) {
+                        elapsed += 30;
+                        QKeyEvent repeat(QEvent::KeyPress, key.key(), Qt::NoModifier, QString(), true);
+                        QApplication::sendEvent(focus, &repeat);
+                    }
+                    QTest::keyRelease(focus, key.key());
+                } else if (parts[0] == u"click") {
+                    QPushButton *target = button(dialog, qPrintable(parts[1]));
+                    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+                }
+                QCoreApplication::processEvents();
+            }
+        });
+        const QString text = u"Stand up and stretch"_s;
+        const TDialogButtons buttons{dbYes, dbNo};
+        const TModalResult shown =
+            delivered ? DeliveredMessage(text, mkWarning, buttons, 0).showModal() : MessageDlg(text, mkWarning, buttons, 0);
+        QVERIFY(m_dialogSeen);
+        QCOMPARE(shown, result);
+    }
+
+    void closeBoxWorksDuringTheGuard()
+    {
+        clock::ScopedSource source(QDateTime::currentDateTime, [] { return qint64(0); });
+        whenShown([](QDialog *dialog) { dialog->close(); });
+        QCOMPARE(DeliveredMessage(u"Now."_s, mkError, {dbOK}, 0).showModal(), mrCancel);
+        QVERIFY(m_dialogSeen);
+    }
+
+    // While the guard is up the buttons look out of use; once it is down they look as any
+    // message's do, without a key or click to wake them.
+    void guardedButtonsLookOutOfUse()
+    {
+        const auto leftmost = [](QDialog *dialog) {
+            return button(dialog, "dbYes")->grab().toImage();
+        };
+        QImage normal, guarded, after;
+        whenShown([&](QDialog *dialog) { normal = leftmost(dialog); });
+        MessageDlg(u"Look."_s, mkWarning, {dbYes, dbNo}, 0);
+        qint64 elapsed = 0;
+        clock::ScopedSource source(QDateTime::currentDateTime, [&] { return elapsed; });
+        whenShown([&](QDialog *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QCoreApplication::processEvents();
+            guarded = leftmost(dialog);
+            elapsed = 1000;
+            QTRY_VERIFY_WITH_TIMEOUT(leftmost(dialog) != guarded, 5000);
+            after = leftmost(dialog);
+        });
+        DeliveredMessage(u"Look."_s, mkWarning, {dbYes, dbNo}, 0).showModal();
+        QVERIFY(!normal.isNull());
+        QVERIFY(guarded != normal);
+        QCOMPARE(after, normal);
+    }
+
+    // Ctrl+C puts the message on the clipboard as it is shown, and leaves it open.
+    void copiesItselfOnCtrlC_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TMessageKind>("kind");
+        QTest::addColumn<TDialogButtons>("buttons");
+        QTest::addColumn<QString>("copied");
+        const QString rule = u"---------------------------\n"_s;
+        QTest::newRow("warning with Yes and No")
+            << u"Backup at noon\r\nSave your work"_s << mkWarning << TDialogButtons{dbYes, dbNo}
+            << rule + u"Warning\n"_s + rule + u"Backup at noon\nSave your work\n"_s + rule + u"Yes   No   \n"_s + rule;
+        QTest::newRow("ampersands as the dialog shows them")
+            << u"Tom && Jerry &now"_s << mkInformation << TDialogButtons{dbOK}
+            << rule + u"Information\n"_s + rule + u"Tom & Jerry now\n"_s + rule + u"OK   \n"_s + rule;
+        QTest::newRow("no text, no buttons, the custom kind")
+            << QString() << mkCustom << TDialogButtons()
+            << rule + applicationTitle + u"\n"_s + rule + u"\n"_s + rule + u"\n"_s + rule;
+        QTest::newRow("every button, accelerators dropped")
+            << u"x"_s << mkError << TDialogButtons::fromValue(0x7ff)
+            << rule + u"Error\n"_s + rule + u"x\n"_s + rule
+                   + u"Yes   No   OK   Cancel   Abort   Retry   Ignore   All   No to All   Yes to All   Help   \n"_s + rule;
+    }
+    void copiesItselfOnCtrlC()
+    {
+        QFETCH(QString, text);
+        QFETCH(TMessageKind, kind);
+        QFETCH(TDialogButtons, buttons);
+        QFETCH(QString, copied);
+        QGuiApplication::clipboard()->clear();
+        bool stayedOpenAfterCopy = false;
+        whenShown([&](QDialog *dialog) {
+            QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+            QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+            stayedOpenAfterCopy = dialog->isVisible();
+        });
+        QCOMPARE(MessageDlg(text, kind, buttons, 0), stayedOpen);
+        QVERIFY(stayedOpenAfterCopy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+
+    void ctrlCWaitsForTheGuard()
+    {
+        qint64 elapsed = 0;
+        clock::ScopedSource source(QDateTime::currentDateTime, [&] { return elapsed; });
+        QGuiApplication::clipboard()->clear();
+        QString duringGuard;
+        whenShown([&](QDialog *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            duringGuard = QGuiApplication::clipboard()->text();
+            elapsed += 1000;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        });
+        DeliveredMessage(u"Later."_s, mkInformation, {dbOK}, 0).showModal();
+        QCOMPARE(duringGuard, QString());
+        QVERIFY(QGuiApplication::clipboard()->text().contains(u"Later."_s));
+    }
+
+    // To a screen reader every message is an alert with its text as the description: Orca
+    // speaks an alert's title, text and focused button as its window comes up (that end is
+    // checked through AT-SPI by the end-to-end accessibility test).
+    void exposedAsAnAlert_data()
+    {
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("preview") << false;
+        QTest::newRow("delivered, during its guard") << true;
+    }
+    void exposedAsAnAlert()
+    {
+        QFETCH(bool, delivered);
+        QAccessible::Role role = QAccessible::NoRole;
+        QString name, description;
+        whenShown([&](QDialog *dialog) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(dialog);
+            role = accessible->role();
+            name = accessible->text(QAccessible::Name);
+            description = accessible->text(QAccessible::Description);
+        });
+        const QString text = u"Tom && Jerry\r\nnow"_s;
+        if (delivered)
+            DeliveredMessage(text, mkWarning, {dbOK}, 0).showModal();
+        else
+            MessageDlg(text, mkWarning, {dbOK}, 0);
+        QVERIFY(m_dialogSeen);
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(name, u"Warning"_s);
+        QCOMPARE(description, u"Tom & Jerry\nnow"_s);
     }
 
     void aPendingTerminationCancelsWithoutShowing()

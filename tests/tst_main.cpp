@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 #include <QToolTip>
 
@@ -242,8 +243,10 @@ private slots:
 
     void pickerHoldsTheMomentOfTheFirstShow()
     {
+        // The picker holds the wall clock's reading (date and time of day) as it was then.
         const QDateTime shown = control<QDateTimeEdit>(u"txtTime"_s)->dateTime();
-        QVERIFY(qAbs(shown.secsTo(QDateTime::currentDateTime())) < 60);
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(qAbs(shown.secsTo(QDateTime(now.date(), now.time(), Qt::UTC))) < 60);
         QVERIFY(!app->applicationWindowShown());
     }
 
@@ -597,25 +600,62 @@ private slots:
 
     void delayTargetTime_data()
     {
-        QTest::addColumn<QDateTime>("now");
-        QTest::addColumn<int>("delay");
-        QTest::addColumn<QTime>("due");
-        const QDate day(2026, 12, 18);
-        QTest::newRow("10:15:42.500 + 5") << QDateTime(day, QTime(10, 15, 42, 500)) << 5 << QTime(10, 20, 42, 500);
-        QTest::newRow("10:50 + 15 carries the hour") << QDateTime(day, QTime(10, 50)) << 15 << QTime(11, 5);
-        QTest::newRow("10:00:30 + 60") << QDateTime(day, QTime(10, 0, 30)) << 60 << QTime(11, 0, 30);
-        QTest::newRow("10:59:59 + 1") << QDateTime(day, QTime(10, 59, 59)) << 1 << QTime(11, 0, 59);
-        QTest::newRow("23:50 + 15 passes midnight") << QDateTime(day, QTime(23, 50)) << 15 << QTime(0, 5);
-        QTest::newRow("23:00 + 60 is midnight") << QDateTime(day, QTime(23, 0)) << 60 << QTime(0, 0);
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<qint64>("wallStepSecs"); // the wall clock set while the message waits
+        QTest::addColumn<qint64>("remaining");
+        const QStringList minutes5 = {u"key:TrackBar1:Right*5"_s};
+        QTest::newRow("5 minutes") << minutes5 << 0LL << 300'000LL;
+        QTest::newRow("5 minutes, wall clock set back 2 h") << minutes5 << -7200LL << 300'000LL;
+        QTest::newRow("5 minutes, wall clock set forward 2 h") << minutes5 << 7200LL << 300'000LL;
+        QTest::newRow("60 minutes") << QStringList{u"key:TrackBar1:End"_s} << 0LL << 3'600'000LL;
+        QTest::newRow("slider at 0: at once") << QStringList{} << 0LL << 0LL;
+        const QStringList hourAhead = {u"click:rbtnTime"_s, u"key:txtTime:Up"_s};
+        QTest::newRow("clock time an hour ahead") << hourAhead << 0LL << 3'600'000LL;
+        QTest::newRow("clock time, wall clock set back 2 h") << hourAhead << -7200LL << 3 * 3'600'000LL;
+        QTest::newRow("clock time, wall clock set forward 2 h") << hourAhead << 7200LL << 0LL;
+        QTest::newRow("clock time, the slider ignored")
+            << QStringList{u"key:TrackBar1:Right*5"_s, u"click:rbtnTime"_s, u"key:txtTime:Up"_s} << 0LL << 3'600'000LL;
     }
     void delayTargetTime()
     {
-        QFETCH(QDateTime, now);
-        QFETCH(int, delay);
-        QFETCH(QTime, due);
-        clock::ScopedSource source([&] { return now; });
-        control<QSlider>(u"TrackBar1"_s)->setValue(delay);
-        QCOMPARE(clock::toTime(form->DelayTargetTime()), due);
+        QFETCH(QStringList, steps);
+        QFETCH(qint64, wallStepSecs);
+        QFETCH(qint64, remaining);
+        QDateTime wall(QDate(2026, 12, 18), QTime(10, 15, 42, 500));
+        qint64 elapsed = 1'000'000;
+        clock::ScopedSource source([&] { return wall; }, [&] { return elapsed; });
+        control<QDateTimeEdit>(u"txtTime"_s)->setDateTime(QDateTime(wall.date(), wall.time(), Qt::UTC));
+        perform(steps);
+        const clock::Deadline due = form->DelayTargetTime();
+        wall = wall.addSecs(wallStepSecs);
+        QCOMPARE(due.remainingMSecs(), remaining);
+    }
+
+    // The picker takes any time of day typed into it, also one that the clock skips.
+    void pickerTakesTheTypedTime_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("an ordinary day") << QDateTime(QDate(2026, 12, 18), QTime(10, 0)) << u"14:45:30"_s;
+        QTest::newRow("in the hour daylight saving time skips")
+            << QDateTime(QDate(2026, 3, 29), QTime(1, 0)) << u"02:30:00"_s;
+        QTest::newRow("in the hour daylight saving time repeats")
+            << QDateTime(QDate(2026, 10, 25), QTime(1, 0)) << u"02:30:00"_s;
+    }
+    void pickerTakesTheTypedTime()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QString, typed);
+        clock::ScopedSource source([&] { return start; });
+        auto *picker = control<QDateTimeEdit>(u"txtTime"_s);
+        picker->setDateTime(QDateTime(start.date(), start.time(), Qt::UTC));
+        perform({u"click:rbtnTime"_s});
+        picker->setFocus();
+        picker->setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(picker, QString(typed).remove(u':'));
+        QCOMPARE(picker->time(), QTime::fromString(typed, u"HH:mm:ss"_s));
+        QCOMPARE(picker->date(), start.date());
+        QCOMPARE(picker->text(), typed);
     }
 
     void deliveryWaitsUntilDue_data()
@@ -624,26 +664,38 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QDateTime>("due");
         const QDate day(2026, 12, 18);
-        QTest::newRow("five minutes") << QDateTime(day, QTime(10, 15, 42, 500)) << QStringList{u"key:TrackBar1:Right*5"_s}
+        const QDate springForward(2026, 3, 29);
+        const QDate fallBack(2026, 10, 25);
+        const QStringList minutes5 = {u"key:TrackBar1:Right*5"_s};
+        QTest::newRow("five minutes") << QDateTime(day, QTime(10, 15, 42, 500)) << minutes5
                                       << QDateTime(day, QTime(10, 20, 42, 500));
-        QTest::newRow("across midnight") << QDateTime(day, QTime(23, 58)) << QStringList{u"key:TrackBar1:Right*5"_s}
+        QTest::newRow("across midnight") << QDateTime(day, QTime(23, 58)) << minutes5
                                          << QDateTime(day.addDays(1), QTime(0, 3));
+        QTest::newRow("five minutes over the hour daylight saving time skips")
+            << QDateTime(springForward, QTime(1, 58)) << minutes5 << QDateTime(springForward, QTime(3, 3));
+        QTest::newRow("five minutes over the hour daylight saving time repeats")
+            << QDateTime(fallBack, QTime(2, 58), QTimeZone(7200)).toLocalTime() << minutes5
+            << QDateTime(fallBack, QTime(2, 3), QTimeZone(3600)).toLocalTime();
         QTest::newRow("clock time later today") << QDateTime(day, QTime(10, 0))
                                                 << QStringList{u"click:rbtnTime"_s, u"key:txtTime:Up*2"_s}
                                                 << QDateTime(day, QTime(12, 0));
         QTest::newRow("clock time already passed") << QDateTime(day, QTime(10, 0))
                                                    << QStringList{u"click:rbtnTime"_s, u"key:txtTime:Down"_s}
                                                    << QDateTime(day, QTime(10, 0));
+        QTest::newRow("clock time in the skipped hour: as the clock leaves it")
+            << QDateTime(springForward, QTime(1, 0)) << QStringList{u"click:rbtnTime"_s, u"key:txtTime:Up"_s}
+            << QDateTime(springForward, QTime(3, 0));
     }
     void deliveryWaitsUntilDue()
     {
         QFETCH(QDateTime, start);
         QFETCH(QStringList, steps);
         QFETCH(QDateTime, due);
-        QDateTime now = start;
-        clock::ScopedSource source([&] { return now; });
+        QDateTime wall = start;
+        qint64 elapsed = 1'000'000;
+        clock::ScopedSource source([&] { return wall; }, [&] { return elapsed; });
         // The picker was set when the window was first shown; show it afresh at `start`.
-        control<QDateTimeEdit>(u"txtTime"_s)->setDateTime(start);
+        control<QDateTimeEdit>(u"txtTime"_s)->setDateTime(QDateTime(start.date(), start.time(), Qt::UTC));
         perform(steps);
 
         // While waiting, time runs 15 s per 5 ms tick: only a program that handles events
@@ -653,7 +705,8 @@ private slots:
         connect(&tick, &QTimer::timeout, this, [&] {
             if (!QApplication::activeModalWidget()) {
                 visibleWhileWaiting |= form->isVisible() || app->applicationWindowShown();
-                now = now.addSecs(15);
+                wall = wall.addSecs(15);
+                elapsed += 15'000;
             }
         });
         tick.start(5);
@@ -668,13 +721,13 @@ private slots:
 
     void closeRequestWhileWaiting()
     {
-        QDateTime now(QDate(2026, 12, 18), QTime(10, 0));
-        clock::ScopedSource source([&] { return now; });
+        qint64 elapsed = 0;
+        clock::ScopedSource source([] { return QDateTime(QDate(2026, 12, 18), QTime(10, 0)); }, [&] { return elapsed; });
         perform({u"key:TrackBar1:Right"_s});
         QTimer tick;
         int ticks = 0;
         connect(&tick, &QTimer::timeout, this, [&] {
-            now = now.addSecs(5);
+            elapsed += 5'000;
             if (++ticks == 3) {
                 QCloseEvent close;
                 QCoreApplication::sendEvent(app->applicationWindow(), &close);
@@ -687,7 +740,7 @@ private slots:
         // closes at once.
         QVERIFY(app->terminated());
         QVERIFY(!seen.shown);
-        QVERIFY(now >= QDateTime(QDate(2026, 12, 18), QTime(10, 1)));
+        QVERIFY(elapsed >= 60'000);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 using namespace platform;
 using namespace Qt::StringLiterals;
 
@@ -70,8 +72,10 @@ void TfrmMain::FormShow()
     const QTime time = clock::currentDateTime().time();
     const QDate date = clock::currentDateTime().date();
     // Set in one go: the picker, which shows only the time of day, keeps its value within
-    // the day it holds, and would clamp a time set before the date.
-    ui->txtTime->setDateTime(QDateTime(date, time));
+    // the day it holds, and would clamp a time set before the date. It holds a reading of
+    // the wall clock rather than a moment (its zone is UTC, which has no gaps), so that it
+    // takes any time of day, also one that the clock skips when daylight saving time begins.
+    ui->txtTime->setDateTime(QDateTime(date, time, Qt::UTC));
     Application::instance()->hideApplicationWindow();
 }
 
@@ -109,16 +113,15 @@ void TfrmMain::ReadOptions()
     }
 }
 
-TDateTime TfrmMain::DelayTargetTime()
+clock::Deadline TfrmMain::DelayTargetTime()
 {
-    return clock::fromTime(dueMoment(clock::currentDateTime()).time());
-}
-
-QDateTime TfrmMain::dueMoment(const QDateTime &from) const
-{
-    // Reckoned on the full date and time, so that a delay running past midnight (or over a
-    // change of daylight saving time) still falls due exactly that many minutes later.
-    return from.addSecs(60 * ui->TrackBar1->value());
+    if (ui->rbtnTime->isChecked()) {
+        const QDateTime reading = ui->txtTime->dateTime();
+        return clock::Deadline::atWallClock(reading.date(), reading.time());
+    }
+    // Counted on the elapsed-time clock: minutes from now, whatever happens to the wall
+    // clock, midnight and daylight saving time included.
+    return clock::Deadline::afterMSecs(qint64(ui->TrackBar1->value()) * 60'000);
 }
 
 // OK: the window goes away, the message waits until it falls due, shows, and the
@@ -127,20 +130,17 @@ void TfrmMain::btnOKClick()
 {
     ReadOptions();
     hide();
-    if (Delayed) {
-        Application *application = Application::instance();
-        if (ui->rbtnTime->isChecked()) {
-            const QDateTime due = ui->txtTime->dateTime();
-            const TDateTime dueValue = clock::fromDateTime(due);
-            while (clock::now() < dueValue)
-                application->processMessagesUntil(due);
-        } else {
-            const QDateTime due = dueMoment(clock::currentDateTime());
-            while (clock::currentDateTime() < due)
-                application->processMessagesUntil(due);
-        }
+    const clock::Deadline due = DelayTargetTime();
+    // Built within the last second of the wait, so that it comes up the moment it is due.
+    std::optional<DeliveredMessage> message;
+    while (Delayed && !due.passed()) {
+        if (!message && due.remainingMSecs() <= 1000)
+            message.emplace(MessageText, MessageKind, MessageButtons, 0);
+        Application::instance()->processMessagesUntil(due);
     }
-    MessageDlg(MessageText, MessageKind, MessageButtons, 0);
+    if (!message)
+        message.emplace(MessageText, MessageKind, MessageButtons, 0);
+    message->showModal();
     Application::instance()->terminate();
 }
 

@@ -25,8 +25,9 @@ public:
     bool Delayed = false;
 
     void ReadOptions();
-    // The time of day the message falls due in minutes mode: the slider's minutes from now.
-    platform::TDateTime DelayTargetTime();
+    // The moment the message falls due: the picker's reading of the wall clock in clock-time
+    // mode, otherwise the slider's minutes from now.
+    platform::clock::Deadline DelayTargetTime();
 
 private:
     void FormShow();
@@ -60,7 +61,6 @@ private:
     void setButtonChecksEnabled(bool enabled);
     void leaveShowAll(class QCheckBox *box);
     void paintEnabled(QWidget *control, bool enabled);
-    QDateTime dueMoment(const QDateTime &from) const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
 };

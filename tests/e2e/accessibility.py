@@ -138,8 +138,12 @@ def check_dialog(pid, title, text, buttons):
     app = application(pid)
     dlg = window(app, title)
     problems = []
-    if dlg.getRoleName() not in ("dialog", "alert"):
-        problems.append(f"the message dialog has the role {dlg.getRoleName()!r}")
+    # An alert, so that a screen reader speaks its title, its text (the description) and
+    # the focused button as soon as it comes up.
+    if dlg.getRoleName() != "alert":
+        problems.append(f"the message dialog has the role {dlg.getRoleName()!r}, not 'alert'")
+    if dlg.description != text:
+        problems.append(f"the message dialog's description is {dlg.description!r}, not its text {text!r}")
     labels = [a for a in descendants(dlg) if a.getRoleName() in ("label", "static")]
     if not any(label.name == text for label in labels):
         problems.append(f"no label of the dialog is named {text!r}, as the text shows; its labels are "

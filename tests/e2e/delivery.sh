@@ -1,31 +1,27 @@
 #!/usr/bin/env bash
-# Scheduled delivery: after OK the program leaves the screen and the taskbar, waits until
-# the message falls due by its own clock, then shows it in the middle of the screen with a
-# taskbar entry, and ends with exit code 0 once it is dismissed. The end of the session
-# (SIGTERM, SIGHUP) ends a wait at once, quietly.
+# Scheduled delivery at a time of day: after OK the program leaves the screen and the
+# taskbar, waits until its wall clock reaches the picker's time, then shows the message in
+# the middle of the screen with a taskbar entry, and ends with exit code 0 once it is
+# dismissed. The end of the session (SIGTERM, SIGHUP) ends a wait at once, quietly.
+# (Delays in minutes, which count elapsed time, are delivery_clock_set.sh's.)
 #
-# Minutes are too long to wait for, so the program runs on a fake clock (libfaketime)
+# Hours are too long to wait for, so the program runs on a fake wall clock (libfaketime)
 # that starts at a chosen moment and runs many times too fast. The test reads that very
 # clock, the program's, through a second process (see fake_now), and so checks the due
 # moment in the program's own time, never in real seconds.
 #
-# Only the wall clock runs fast. The program reckons the due moment on it (a time of day
-# can only be), and looks at it at least once a second so that a clock set forward is
-# followed; a wait put on a timer once would not end within the hang guard here. Qt's
-# timers keep real time, so that the program's allowances for the window manager (such as
-# the two seconds it gives the frame to turn up before it centres the window once more)
-# stay what they are on a desktop instead of shrinking to milliseconds.
+# Only the wall clock runs fast. The program looks at it at least once a second, so that a
+# clock that jumps (as this one does) is followed; a wait put on a timer once would not end
+# within the hang guard here. Qt's timers and the elapsed-time clock keep real time, so
+# that the program's own allowances (the second a delivered message holds back input, the
+# time a window manager takes to frame a window) stay what they are on a desktop.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
 app_title="Quorvel 3.0 PRO"
 
-FT_LIB=
-for lib in /usr/lib/*/faketime/libfaketime.so.1 /usr/local/lib/faketime/libfaketime.so.1; do
-    [ -r "$lib" ] && { FT_LIB=$lib; break; }
-done
-[ -n "$FT_LIB" ] || { echo "$0: libfaketime is missing; run scripts/install-deps.sh test" >&2; exit 2; }
+need_faketime
 
 # --- the program's fake clock -----------------------------------------------------------
 #
@@ -82,9 +78,7 @@ start_faked() {
     local attempt before r1 after r2 latest
     for attempt in 1 2 3; do
         before=$(real_now)
-        # A sanitizer build wants its runtime first; libfaketime before it is harmless.
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-            LD_PRELOAD=$FT_LIB FAKETIME=$FT_SETTING FAKETIME_DONT_FAKE_MONOTONIC=1 q_start
+        FAKETIME=$FT_SETTING FAKETIME_DONT_FAKE_MONOTONIC=1 q_start_faked
         FT_PID=$Q_PID
         win=$(wait_window "Quorvel PRO")
         r1=$(fake_now)
@@ -186,8 +180,10 @@ ends_quietly() {
     _ft_tidy
 }
 
+# The delivered message takes keys once it has been on the screen for a second without any.
 dismiss() {
     local keys=$1 what=$2
+    sleep 1.2
     press "$keys"
     wait_window_gone "$dlg" "the message after $what"
     ends_quietly "after $what"
@@ -216,43 +212,6 @@ assert_not_early() {
         fail "$what: the message was already up at $(fake_text "$seen") by the program's clock;" \
             "it fell due at $(fake_text "$due") at the earliest"
 }
-
-# --- minutes from OK, on a clock twenty times too fast ------------------------------------
-
-start_faked '@2026-12-18 10:15:00 x20'
-press Tab   # to the memo
-type_text "Stand-up in the big room"
-press Tab Tab Tab   # on to the slider
-press Right Right   # 2 minutes
-press alt+y         # a Yes button, the default one
-press_ok
-due=$(plus "$ok_at" 120)
-watch_wait Error "$due" "2 minutes after OK at $(fake_text "$ok_at")"
-[ "$samples" -gt 0 ] || fail "the message due 2 minutes after OK at $(fake_text "$ok_at") was up at" \
-    "$(fake_text "$seen") by the program's clock, before the test could look once at the wait"
-assert_not_early "$due" "2 minutes after OK at $(fake_text "$ok_at")"
-note "2 minutes: OK at $(fake_text "$ok_at"), message seen at $(fake_text "$seen"), $samples looks at the wait found nothing on the screen or the taskbar"
-check_delivered "the message delivered 2 minutes after OK"
-shot=$(screenshot "$E2E_DIR/delivered-yes.png" "$dlg")
-note "delivered message: $shot"
-dismiss Return "Enter on the delivered message's Yes button"
-
-# --- minutes across midnight ----------------------------------------------------------
-
-# 23:58 plus 5 minutes is 00:03 the next day: a delay reckoned on the time of day alone
-# falls due at once (00:03 is "earlier" than 23:58) or never.
-start_faked '@2026-12-18 23:58:00 x60'
-to_slider
-press Prior Prior Right   # 5 minutes
-press_ok
-due=$(plus "$ok_at" 300)
-watch_wait Error "$due" "5 minutes after OK at $(fake_text "$ok_at")"
-assert_not_early "$due" "5 minutes after OK at $(fake_text "$ok_at")"
-at_least "$seen" "$(date -d '2026-12-19 00:03:00' +%s)" ||
-    fail "the message due after midnight was up at $(fake_text "$seen") by the program's clock"
-note "across midnight: OK at $(fake_text "$ok_at"), message seen at $(fake_text "$seen")"
-check_delivered "the message delivered after midnight"
-dismiss alt+F4 "the close box (Alt+F4) of the button-less message after midnight"
 
 # --- a time of day that has passed ------------------------------------------------------
 

@@ -347,3 +347,21 @@ publish_screenshot() {
     cp "$1" "$E2E_SOURCE_DIR/docs/$2"
     note "published docs/$2"
 }
+
+# --- a fake clock -----------------------------------------------------------------------
+
+# Sets FT_LIB to libfaketime's path, or ends the test saying which package brings it.
+need_faketime() {
+    local lib
+    for lib in /usr/lib/*/faketime/libfaketime.so.1 /usr/local/lib/faketime/libfaketime.so.1; do
+        [ -r "$lib" ] && { FT_LIB=$lib; return 0; }
+    done
+    echo "$0: libfaketime is missing; run scripts/install-deps.sh test" >&2
+    exit 2
+}
+
+# q_start with libfaketime loaded; the caller puts FAKETIME... in the environment. A
+# sanitizer build wants its runtime first; libfaketime before it is harmless.
+q_start_faked() {
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LD_PRELOAD=$FT_LIB q_start "$@"
+}
