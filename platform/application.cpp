@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/runtime.h"
 #include "platform/x11.h"
 
 #include <QApplication>
@@ -123,7 +124,7 @@ std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
     // (-display, -style, -platform...) either. Qt keeps referring to what it is given.
     static int qtArgc = 1;
     static char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
+    auto application = runtime::createApplication(qtArgc, qtArgv);
     x11::exitQuietlyOnConnectionLoss();
     x11::closeWindowsDestroyedFromOutside();
     // The end of the desktop session ends the program at once, whatever it is doing.

@@ -1,0 +1,45 @@
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <cstdlib>
+#include <pthread.h>
+
+namespace platform::runtime {
+
+std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return std::make_unique<QApplication>(argc, argv);
+
+    // The signals that end the program wait until the directory is gone again, so that
+    // none can leave it behind.
+    sigset_t ending, previous;
+    sigemptyset(&ending);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &previous);
+    // mkdtemp makes it 0700, as Qt wants a runtime directory to be.
+    QByteArray directory = QFile::encodeName(QDir::tempPath()) + "/quorvel-runtime-XXXXXX";
+    const bool made = mkdtemp(directory.data()) != nullptr;
+    if (made)
+        qputenv("XDG_RUNTIME_DIR", directory);
+    const auto restore = qScopeGuard([&] {
+        if (made) {
+            // Qt looks again when it hands a link on, and is left to its own default
+            // then: the program it starts for the link (a browser, a mail program, which
+            // may outlive this one) gets the session's environment, not a directory
+            // that goes when this program ends.
+            qunsetenv("XDG_RUNTIME_DIR");
+            QDir(QFile::decodeName(directory)).removeRecursively();
+        }
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    });
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace platform::runtime
