@@ -1,8 +1,6 @@
 # Installation into a prefix (cmake --install build --prefix ~/.local) and the Debian
 # package built from it (make package).
 
-include(GNUInstallDirs)
-
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/quorvel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/com.example.tarnwick.quorvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

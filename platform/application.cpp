@@ -21,12 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-// The pictures are compiled into a static library, whose resources need a named start.
-static void initialiseResources()
-{
-    Q_INIT_RESOURCE(quorvel);
-}
-
 namespace platform {
 namespace {
 
@@ -141,7 +135,6 @@ Application::Application()
 {
     Q_ASSERT(qApp && !theApplication);
     theApplication = this;
-    initialiseResources();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new DefinitionStyle(QStyleFactory::create(u"Fusion"_s)));
     // The definitions name the font they were drawn with; this one has its text height

@@ -39,11 +39,13 @@ struct VersionRecord {
 inline constexpr VersionRecord versionRecord = {
     .language = "US English",
     .codePage = 1252,
-    .fileVersion = {3, 0, 0, 0},
-    .productVersion = {3, 0, 0, 0},
+    // The build passes the project's version (CMakeLists.txt) in QUORVEL_VERSION and its
+    // parts; the build number is 0.
+    .fileVersion = {QUORVEL_VERSION_MAJOR, QUORVEL_VERSION_MINOR, QUORVEL_VERSION_PATCH, 0},
+    .productVersion = {QUORVEL_VERSION_MAJOR, QUORVEL_VERSION_MINOR, QUORVEL_VERSION_PATCH, 0},
     .companyName = "Tarnwick Software Company",
     .fileDescription = "Created for Quelmar Web Site",
-    .fileVersionText = "3.0.0.0",
+    .fileVersionText = QUORVEL_VERSION ".0",
     .internalName = "quorvel",
     .legalCopyright = "Copyright 2026 Vantrel",
     .legalTrademarks = "None.",
