@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: built from this build, unpacked into a folder, it holds the program,
 # its menu entry, icons and metainfo where a desktop looks for them, and the unpacked
-# program starts.
+# program starts. Neither the build's program nor the packaged one looks for libraries in
+# the current directory.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
@@ -22,6 +23,28 @@ done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+
+# The entries of the binary's RUNPATH and RPATH that are not absolute directories, quoted,
+# one a line: an empty entry means the current directory, a relative one a place below it.
+run_path_faults() {
+    local value entry
+    readelf -d "$1" | sed -n 's/^.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]$/\2/p' | while IFS= read -r value; do
+        value="$value:"
+        while [ -n "$value" ]; do
+            entry=${value%%:*}
+            value=${value#*:}
+            [[ "$entry" == /* ]] || printf '"%s"\n' "$entry"
+        done
+    done
+}
+for binary in "$QUORVEL|the build's program" "$root/usr/bin/quorvel|the packaged program"; do
+    file=${binary%%|*}
+    what=${binary#*|}
+    faults=$(run_path_faults "$file")
+    [ -z "$faults" ] || soft fail "$what looks for libraries in places that are not absolute directories (\"\" is the current one):" \
+        "$(printf '%s' "$faults" | sort | uniq -c | paste -sd ' ' -); its dynamic section:" \
+        "$(readelf -d "$file" | grep -E '\((RUNPATH|RPATH)\)')"
+done
 for file in usr/bin/quorvel usr/share/applications/quorvel.desktop \
     usr/share/metainfo/com.example.tarnwick.quorvel.metainfo.xml; do
     [ -f "$root/$file" ] || fail "the package lacks /$file; it holds: $(cd "$root" && find . -type f | paste -sd ' ' -)"
