@@ -1,5 +1,6 @@
 # make run: build and start the composition window on the current X display.
 # make test: build and run every test (add SANITIZE=1 for the sanitizer build).
+# Both install the Debian packages that are missing first; DEPS=0 skips that.
 
 SANITIZE ?= 0
 BUILD ?= $(if $(filter 1,$(SANITIZE)),build-sanitize,build)

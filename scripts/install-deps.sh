@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for a purpose: build (and run), test
-# (which includes building the Debian package) or bench.
+# (which includes building the Debian package) or bench. DEPS=0 skips this.
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev
@@ -18,20 +18,47 @@ for purpose in "$@"; do
         *) echo "usage: $0 build|test|bench ..." >&2; exit 2 ;;
     esac
 done
+[ "${DEPS:-1}" != 0 ] || exit 0
 
+# Where nothing can be installed from here, the build goes on with what the system has,
+# and fails plainly if something is really missing.
+cannot_install() {
+    echo "$0: $1; the Debian packages needed are: $2" >&2
+    echo "$0: going on with what is installed (DEPS=0 skips this step)." >&2
+    exit 0
+}
+
+command -v dpkg-query >/dev/null || cannot_install "this system has no dpkg-query" "${wanted[*]}"
 missing=()
 for package in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if ! command -v apt-get >/dev/null; then
-    echo "These packages are needed but this system has no apt-get: ${missing[*]}" >&2
-    echo "Install their equivalents with your package manager, then run make again." >&2
-    exit 1
+command -v apt-get >/dev/null || cannot_install "this system has no apt-get" "${missing[*]}"
+# sudo would drop DEBIAN_FRONTEND from the environment, so env sets it on the far side.
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || cannot_install "installing needs root, and this system has no sudo" "${missing[*]}"
+    apt=(sudo "${apt[@]}")
 fi
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+# apt-get update does not wait for another apt that holds the package lists (the lock
+# timeout above is for installing), so it is tried again while one does, for up to 10 min.
+update() {
+    local output waited=0
+    until output=$("${apt[@]}" update -qq 2>&1); do
+        if [[ "$output" != *lists/lock* ]] || [ "$waited" -ge 600 ]; then
+            printf '%s\n' "$output" >&2
+            return 1
+        fi
+        [ "$waited" -gt 0 ] || echo "Another apt is updating the package lists; waiting for it."
+        sleep 5
+        waited=$((waited + 5))
+    done
+    [ -z "$output" ] || printf '%s\n' "$output"
+}
+
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+update
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
