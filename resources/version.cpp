@@ -114,12 +114,12 @@ constexpr bool isPlainAscii(const std::array<char, recordSize()> &bytes)
 [[gnu::used, gnu::section("quorvel_version")]] constexpr std::array<char, recordSize()> versionSection = encodeRecord();
 static_assert(isPlainAscii(versionSection), "the record's strings must read the same in its code page and in UTF-8");
 
+} // namespace
+
 QString fromRecord(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-
-} // namespace
 
 void applyVersionRecord()
 {

@@ -5,6 +5,8 @@
 //     readelf -p quorvel_version quorvel
 // The program gives Qt its organisation name, name and version from the same record.
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -61,3 +63,5 @@ inline constexpr VersionRecord versionRecord = {
 // Gives the record's organisation name, application name and version to Qt (settings
 // paths, the window class); call it once the Qt application object exists.
 void applyVersionRecord();
+// One of the record's strings as Qt text.
+QString fromRecord(std::string_view text);

@@ -4,6 +4,8 @@
 #include "ui_main.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -28,6 +30,18 @@ TfrmMain::TfrmMain(QWidget *owner)
 {
     ui->setupUi(this);
     loadDefinition();
+    // The nine button boxes in the order of the definition.
+    m_buttonBoxes = {{
+        {ui->chkYes, dbYes, &TfrmMain::chkYesClick},
+        {ui->chkNo, dbNo, &TfrmMain::chkNoClick},
+        {ui->chkOK, dbOK, &TfrmMain::chkOKClick},
+        {ui->chkCancel, dbCancel, &TfrmMain::chkCancelClick},
+        {ui->chkHelp, dbHelp, &TfrmMain::chkHelpClick},
+        {ui->chkAll, dbAll, &TfrmMain::chkAllClick},
+        {ui->chkRetry, dbRetry, &TfrmMain::chkRetryClick},
+        {ui->chkAbort, dbAbort, &TfrmMain::chkAbortClick},
+        {ui->chkIgnore, dbIgnore, &TfrmMain::chkIgnoreClick},
+    }};
 
     // Check boxes report every change of their state, radio buttons the moment they become
     // checked, and the slider every movement the user makes, whether or not the position
@@ -48,15 +62,8 @@ TfrmMain::TfrmMain(QWidget *owner)
     onChecked(ui->rbtnDisplayButtons, &TfrmMain::rbtnDisplayButtonsClick);
     onChecked(ui->rbtnNoButtons, &TfrmMain::rbtnDisplayButtonsClick);
     onChecked(ui->rbtnShowAll, &TfrmMain::rbtnShowAllClick);
-    connect(ui->chkYes, &QCheckBox::toggled, this, handler(&TfrmMain::chkYesClick));
-    connect(ui->chkNo, &QCheckBox::toggled, this, handler(&TfrmMain::chkNoClick));
-    connect(ui->chkOK, &QCheckBox::toggled, this, handler(&TfrmMain::chkOKClick));
-    connect(ui->chkCancel, &QCheckBox::toggled, this, handler(&TfrmMain::chkCancelClick));
-    connect(ui->chkHelp, &QCheckBox::toggled, this, handler(&TfrmMain::chkHelpClick));
-    connect(ui->chkAll, &QCheckBox::toggled, this, handler(&TfrmMain::chkAllClick));
-    connect(ui->chkRetry, &QCheckBox::toggled, this, handler(&TfrmMain::chkRetryClick));
-    connect(ui->chkAbort, &QCheckBox::toggled, this, handler(&TfrmMain::chkAbortClick));
-    connect(ui->chkIgnore, &QCheckBox::toggled, this, handler(&TfrmMain::chkIgnoreClick));
+    for (const ButtonBox &buttonBox : m_buttonBoxes)
+        connect(buttonBox.box, &QCheckBox::toggled, this, handler(buttonBox.click));
     onChecked(ui->rbtnMinutes, &TfrmMain::rbtnTimeClick);
     onChecked(ui->rbtnTime, &TfrmMain::rbtnTimeClick);
     connect(ui->TrackBar1, &QSlider::actionTriggered, this, handler(&TfrmMain::TrackBar1Change));
@@ -102,14 +109,9 @@ void TfrmMain::ReadOptions()
         return;
     }
     if (ui->rbtnDisplayButtons->isChecked()) {
-        const std::pair<QCheckBox *, TDialogButton> boxes[] = {
-            {ui->chkYes, dbYes},     {ui->chkNo, dbNo},       {ui->chkOK, dbOK},
-            {ui->chkCancel, dbCancel}, {ui->chkHelp, dbHelp}, {ui->chkAbort, dbAbort},
-            {ui->chkRetry, dbRetry}, {ui->chkIgnore, dbIgnore}, {ui->chkAll, dbAll},
-        };
-        for (const auto &[box, button] : boxes)
-            if (box->isChecked())
-                MessageButtons += button;
+        for (const ButtonBox &buttonBox : m_buttonBoxes)
+            if (buttonBox.box->isChecked())
+                MessageButtons += buttonBox.button;
     }
 }
 
@@ -158,9 +160,11 @@ void TfrmMain::btnPreviewClick()
 void TfrmMain::btnAboutClick()
 {
     frmAbout = new TfrmAbout(this);
-    struct Release {
-        ~Release() { frmAbout->release(); }
-    } release;
+    // Released however the modal run ends, an error included.
+    const auto release = qScopeGuard([about = QPointer<TfrmAbout>(frmAbout)] {
+        if (about)
+            about->release();
+    });
     frmAbout->showModal();
     frmAbout->hide();
 }
@@ -188,9 +192,8 @@ void TfrmMain::rbtnDisplayButtonsClick()
 
 void TfrmMain::rbtnShowAllClick()
 {
-    for (QCheckBox *box : {ui->chkYes, ui->chkNo, ui->chkOK, ui->chkCancel, ui->chkHelp, ui->chkAll, ui->chkRetry,
-                           ui->chkAbort, ui->chkIgnore})
-        box->setChecked(true);
+    for (const ButtonBox &buttonBox : m_buttonBoxes)
+        buttonBox.box->setChecked(true);
     EnableButtonChecks();
 }
 
@@ -233,9 +236,8 @@ void TfrmMain::DisableButtonChecks() { setButtonChecksEnabled(false); }
 
 void TfrmMain::setButtonChecksEnabled(bool enabled)
 {
-    for (QCheckBox *box : {ui->chkYes, ui->chkNo, ui->chkOK, ui->chkCancel, ui->chkHelp, ui->chkAbort, ui->chkRetry,
-                           ui->chkIgnore, ui->chkAll})
-        box->setEnabled(enabled);
+    for (const ButtonBox &buttonBox : m_buttonBoxes)
+        buttonBox.box->setEnabled(enabled);
 }
 
 void TfrmMain::EnableMessageText() { paintEnabled(ui->Memo1, true); }

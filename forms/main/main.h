@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -63,4 +64,11 @@ private:
     void paintEnabled(QWidget *control, bool enabled);
 
     std::unique_ptr<Ui::TfrmMain> ui;
+    // A check box for each button the message can have, with its click handler.
+    struct ButtonBox {
+        class QCheckBox *box;
+        platform::TDialogButton button;
+        void (TfrmMain::*click)();
+    };
+    std::array<ButtonBox, 9> m_buttonBoxes;
 };
