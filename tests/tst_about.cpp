@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,14 +184,21 @@ private:
         button->click();
     }
 
-private slots:
-    void initTestCase()
+    void restart()
     {
+        m_main = nullptr;
+        m_application.reset();
         m_application = std::make_unique<Application>();
         m_application->setTitle(u"Quorvel 3.0 PRO"_s);
         m_main = m_application->createForm<TfrmMain>();
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        restart();
         // A modal window a broken script left open fails its test instead of hanging it.
         m_guard.setInterval(20000);
         connect(&m_guard, &QTimer::timeout, this, [] {
@@ -466,6 +474,27 @@ private slots:
         QVERIFY(fresh);
         QTRY_VERIFY(second.isNull());
         QCOMPARE(frmAbout, nullptr);
+    }
+
+    // The end of the session while the About window is open: it closes, is released, and
+    // the main window's handler returns to a loop that then ends.
+    void terminationClosesTheOpenWindow()
+    {
+        QPointer<TfrmAbout> opened;
+        bool closedAtOnce = false;
+        openAbout([&](TfrmAbout *about) {
+            opened = about;
+            QCloseEvent close;
+            QCoreApplication::sendEvent(m_application->applicationWindow(), &close);
+            closedAtOnce = !about->isVisible();
+        });
+        QVERIFY(m_application->terminated());
+        QVERIFY(closedAtOnce);
+        QTRY_VERIFY(opened.isNull());
+        QCOMPARE(frmAbout, nullptr);
+        QCOMPARE(m_application->run(), 0);
+        // The other tests want a program that is not ending.
+        restart();
     }
 
     void cursor_data()

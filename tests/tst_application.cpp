@@ -1,8 +1,9 @@
-// The application object: the default error box, and termination taking effect only when
-// the running handler returns.
+// The application object: the default error box behind every handler, no taskbar button at
+// start-up, and termination taking effect only when the running handler returns.
 
 #include "forms/main/main.h"
 #include "platform/application.h"
+#include "platform/form.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,46 @@
 
 using namespace platform;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A form with one button whose handler raises an error, as any handler of the program may.
+class ThrowingForm : public Form {
+public:
+    explicit ThrowingForm(const QString &error)
+        : button(new QPushButton(u"&Go"_s, this))
+        , m_error(error.toStdString())
+    {
+        button->setGeometry(8, 8, 75, 25);
+        resize(91, 41);
+        loadDefinition();
+        connect(button, &QPushButton::clicked, this, handler(&ThrowingForm::go));
+    }
+    QPushButton *button;
+    int runs = 0;
+
+private:
+    void go()
+    {
+        ++runs;
+        throw std::runtime_error(m_error);
+    }
+    std::string m_error;
+};
+
+class ShowCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
 
 class TestApplication : public QObject {
     Q_OBJECT
@@ -39,32 +80,57 @@ private slots:
         QTest::newRow("a mark sorting after it") << u"Why?"_s << u"Why?."_s;
         QTest::newRow("no text") << QString() << QString();
     }
+    // An error raised by a handler that the user's click ran reaches the default error box;
+    // the program then carries on where the handler stopped, and the next click runs it again.
     void errorBox()
     {
         QFETCH(QString, error);
+        ThrowingForm form(error);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         QString title, text;
         QStringList buttons;
-        QTimer::singleShot(0, this, [&] {
-            QTRY_VERIFY(QApplication::activeModalWidget());
+        bool iconShown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
             QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
             title = box->windowTitle();
-            text = box->findChild<QLabel *>(u"message"_s)->text();
+            if (auto *message = box->findChild<QLabel *>(u"message"_s))
+                text = message->text();
             for (QPushButton *button : box->findChildren<QPushButton *>())
                 buttons << button->text();
-            QVERIFY(box->findChild<QLabel *>(u"icon"_s));
+            iconShown = box->findChild<QLabel *>(u"icon"_s) != nullptr;
             box->close();
         });
-        bool after = false;
-        Application::guard([&] {
-            throw std::runtime_error(error.toStdString());
-            after = true;
-        });
-        QVERIFY(!after);
+        poll.start(10);
+        QTest::mouseClick(form.button, Qt::LeftButton);
+        QCOMPARE(form.runs, 1);
         QCOMPARE(title, u"Quorvel 3.0 PRO"_s);
         QTEST(text, "shown");
         QCOMPARE(buttons, QStringList{u"OK"_s});
-        // The program carries on where the handler stopped.
+        QVERIFY(iconShown);
         QVERIFY(!app->terminated());
+        QVERIFY(form.isVisible());
+        buttons.clear();
+        QTest::mouseClick(form.button, Qt::LeftButton);
+        QCOMPARE(form.runs, 2);
+        QCOMPARE(buttons, QStringList{u"OK"_s});
+    }
+
+    // The button shown with the first window and hidden again by its first show never
+    // reaches the taskbar: the application window is not shown at all at start-up.
+    void noTaskbarButtonAtStartUp()
+    {
+        ShowCounter shows;
+        app->applicationWindow()->installEventFilter(&shows);
+        TfrmMain *form = app->createForm<TfrmMain>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTest::qWait(50);
+        QCOMPARE(shows.count, 0);
+        QVERIFY(!app->applicationWindowShown());
     }
 
     void terminationWaitsForTheRunningHandler()
