@@ -5,8 +5,9 @@ set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev
        fonts-dejavu-core fonts-dejavu-extra)
-test=(xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick faketime dbus
-      dpkg-dev file desktop-file-utils appstream lintian python3-pyatspi at-spi2-core xclip python3-xlib)
+test=(xvfb openbox xfwm4 weston xwayland qt6-wayland xdotool x11-utils x11-xserver-utils imagemagick
+      faketime dbus dpkg-dev file desktop-file-utils appstream lintian python3-pyatspi at-spi2-core xclip
+      python3-xlib)
 bench=(zenity yad x11-utils procps)
 
 wanted=()

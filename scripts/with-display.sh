@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Runs a command on a private X display with a real window manager, then tears both down.
+# Runs a command on a private display with a real window manager, then tears both down.
 #
-#   scripts/with-display.sh [--dpi N] [--size WxH] -- command args...
+#   scripts/with-display.sh [--wm openbox|xfwm4|weston] [--dpi N] [--size WxH] -- command args...
 #
-# Each call gets its own Xvfb (a free display number chosen by the server itself), so that
-# tests run in parallel never share a screen, a focus or a pointer. The exit code is the
-# command's; 125 means the display could not be set up.
+# openbox (the default) and xfwm4 run on an Xvfb of their own (a free display number chosen
+# by the server itself), so that tests run in parallel never share a screen, a focus or a
+# pointer. weston runs a headless Wayland session instead, whose XWayland is the X display:
+# DISPLAY, WAYLAND_DISPLAY and XDG_SESSION_TYPE=wayland are set as a desktop sets them.
+# The exit code is the command's; 125 means the display could not be set up.
 set -euo pipefail
 
+wm=openbox
 dpi=
 size=1280x1024
 usage() {
-    echo "usage: $0 [--dpi N] [--size WxH] -- command args..." >&2
+    echo "usage: $0 [--wm openbox|xfwm4|weston] [--dpi N] [--size WxH] -- command args..." >&2
     exit 125
 }
 while [ $# -gt 0 ]; do
     case "$1" in
+        --wm) [ $# -ge 2 ] || usage; wm=$2; shift 2 ;;
         --dpi) [ $# -ge 2 ] || usage; dpi=$2; shift 2 ;;
         --size) [ $# -ge 2 ] || usage; size=$2; shift 2 ;;
         --) shift; break ;;
@@ -23,28 +27,30 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ $# -gt 0 ] || usage
+[[ "$size" =~ ^[0-9]+x[0-9]+$ ]] || usage
 
-for tool in Xvfb openbox xprop; do
+case "$wm" in
+    openbox) tools=(Xvfb openbox) ;;
+    xfwm4) tools=(Xvfb xfwm4 dbus-daemon) ;;
+    weston) tools=(weston Xwayland) ;;
+    *) echo "$0: unknown window manager \"$wm\" (openbox, xfwm4 or weston)" >&2; exit 125 ;;
+esac
+tools+=(xprop xwininfo)
+[ -n "$dpi" ] && tools+=(xrdb)
+for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing; run scripts/install-deps.sh test" >&2; exit 125; }
 done
-if [ -n "$dpi" ] && ! command -v xrdb >/dev/null; then
-    echo "$0: xrdb is missing; run scripts/install-deps.sh test" >&2
-    exit 125
-fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/with-display.XXXXXX")
-xvfb_pid=
-wm_pid=
+pids=() # started here, stopped in reverse order
 command_pid=
 
 stop() {
-    local pid
-    for pid in "$command_pid" "$wm_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    done
-    for pid in "$command_pid" "$wm_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
-    done
+    local i pid
+    [ -n "$command_pid" ] && kill "$command_pid" 2>/dev/null || true
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    [ -n "$command_pid" ] && wait "$command_pid" 2>/dev/null || true
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do wait "${pids[i]}" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap stop EXIT
@@ -54,9 +60,11 @@ trap 'exit 130' INT
 trap 'exit 129' HUP
 
 give_up() {
+    local log
     echo "$0: $*" >&2
-    [ -s "$work/xvfb.log" ] && sed 's/^/  Xvfb: /' "$work/xvfb.log" >&2
-    [ -s "$work/openbox.log" ] && sed 's/^/  openbox: /' "$work/openbox.log" >&2
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && sed "s/^/  $(basename "$log" .log): /" "$log" >&2
+    done
     exit 125
 }
 
@@ -72,19 +80,44 @@ poll() {
     done
 }
 
-# The server writes the display number it chose to this file once it accepts clients.
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-# A test of a lost X connection ends the server itself.
-export XVFB_PID=$xvfb_pid
-display_chosen() {
-    kill -0 "$xvfb_pid" 2>/dev/null || give_up "Xvfb ended before it took a display"
-    grep -q '^[0-9][0-9]*$' "$work/display"
-}
-poll 30 display_chosen || give_up "Xvfb chose no display within 30 s"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+alive() { kill -0 "$1" 2>/dev/null || give_up "$2 ended at start"; }
+
+# A home of its own, so that nobody's configuration or autostart applies.
+mkdir -p "$work/home" "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+private_home=(env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime")
+
+if [ "$wm" = weston ]; then
+    socket="quorvel-$$"
+    "${private_home[@]}" weston --backend=headless-backend.so --xwayland --no-config --idle-time=0 \
+        --socket="$socket" --width="${size%x*}" --height="${size#*x}" >"$work/weston.log" 2>&1 &
+    pids+=($!)
+    weston_pid=$!
+    # weston names the display of its XWayland, which starts on the first X client.
+    xwayland_named() {
+        alive "$weston_pid" weston
+        grep -q 'xserver listening on display :[0-9]' "$work/weston.log"
+    }
+    poll 30 xwayland_named || give_up "weston named no XWayland display within 30 s"
+    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9][0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
+    export DISPLAY WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
+else
+    # The server writes the display number it chose to this file once it accepts clients.
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    xvfb_pid=$!
+    # A test of a lost X connection ends the server itself.
+    export XVFB_PID=$xvfb_pid
+    display_chosen() {
+        alive "$xvfb_pid" Xvfb
+        grep -q '^[0-9][0-9]*$' "$work/display"
+    }
+    poll 30 display_chosen || give_up "Xvfb chose no display within 30 s"
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
+    unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+fi
 poll 30 xprop -root -len 0 _NET_SUPPORTED >/dev/null 2>&1 || give_up "$DISPLAY does not answer"
 
 if [ -n "$dpi" ]; then
@@ -92,25 +125,49 @@ if [ -n "$dpi" ]; then
     echo "Xft.dpi: $dpi" | xrdb -merge || give_up "xrdb could not set Xft.dpi on $DISPLAY"
 fi
 
-# A home of its own, so that nobody's openbox configuration or autostart applies.
-mkdir -p "$work/home" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-HOME="$work/home" XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# openbox announces itself before it manages windows; it publishes its client list (empty
-# at first) only once it does, and a window mapped before that would stay unmanaged.
+case "$wm" in
+    openbox)
+        "${private_home[@]}" openbox >"$work/openbox.log" 2>&1 &
+        pids+=($!)
+        wm_pid=$!
+        ;;
+    xfwm4)
+        # xfwm4 reads its settings over a session bus and manages nothing without one; it
+        # gets a private bus that ends with the display.
+        : >"$work/bus"
+        dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+        pids+=($!)
+        bus_pid=$!
+        bus_ready() {
+            alive "$bus_pid" dbus-daemon
+            [ -s "$work/bus" ]
+        }
+        poll 30 bus_ready || give_up "the session bus for xfwm4 did not start within 30 s"
+        "${private_home[@]}" DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")" NO_AT_BRIDGE=1 \
+            xfwm4 --compositor=off >"$work/xfwm4.log" 2>&1 &
+        pids+=($!)
+        wm_pid=$!
+        ;;
+    weston)
+        wm_pid=$weston_pid # its X11 window manager runs inside it
+        ;;
+esac
+# A manager manages windows once it has the root's SubstructureRedirect and has announced
+# itself. openbox announces itself before it manages windows; it publishes its client list
+# (empty at first) only once it does, and a window mapped before that would stay unmanaged.
 wm_ready() {
-    kill -0 "$wm_pid" 2>/dev/null || give_up "openbox ended at start"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #' &&
-        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'
+    alive "$wm_pid" "$wm"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #' || return 1
+    xwininfo -root -events 2>/dev/null | grep -qw SubstructureRedirect || return 1
+    [ "$wm" != openbox ] || xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'
 }
-poll 30 wm_ready || give_up "openbox did not take $DISPLAY within 30 s"
+poll 30 wm_ready || give_up "$wm did not take $DISPLAY within 30 s"
 
 # A Qt program that finds no session bus starts one of its own, which costs it a lot at
 # start-up; it finds none of the caller's either.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export XDG_RUNTIME_DIR="$work/runtime"
-unset WAYLAND_DISPLAY XAUTHORITY
+unset XAUTHORITY
 
 # In the background, so that a signal reaches the trap at once rather than once the
 # command ends; stdin is passed on explicitly since a background job would get /dev/null.
