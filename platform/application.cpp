@@ -109,16 +109,32 @@ protected:
 
 std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
 {
-    x11::checkDisplay();
+    // The program's window rules (centred, kept off the taskbar) are made with X11, which a
+    // Wayland session offers through XWayland; a platform the user names is his choice.
+    const QByteArray chosenPlatform = qgetenv("QT_QPA_PLATFORM");
+    if (chosenPlatform.isEmpty() || chosenPlatform.startsWith("xcb"))
+        x11::requireDisplay();
     // The forms scale themselves by their font's text height; Qt's own scaling would
     // enlarge them a second time.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The program takes nothing from its command line, so Qt is not handed its options
-    // (-display, -style, -platform...) either. Qt keeps referring to what it is given.
+    // (-display, -style, -platform...) either, only the platform chosen here: given as an
+    // option, it is not passed on to the programs the desktop starts for a link.
+    // Qt keeps referring to what it is given.
+    static char platformOption[] = "-platform";
+    static char x11Platform[] = "xcb";
+    static char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr, nullptr, nullptr};
     static int qtArgc = 1;
-    static char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    auto application = runtime::createApplication(qtArgc, qtArgv);
+    if (chosenPlatform.isEmpty()) {
+        qtArgv[qtArgc++] = platformOption;
+        qtArgv[qtArgc++] = x11Platform;
+    }
+    std::unique_ptr<QApplication> application;
+    {
+        const x11::StartupGuard guard;
+        application = runtime::createApplication(qtArgc, qtArgv);
+    }
     x11::exitQuietlyOnConnectionLoss();
     x11::closeWindowsDestroyedFromOutside();
     // The end of the desktop session ends the program at once, whatever it is doing.

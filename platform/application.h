@@ -31,8 +31,10 @@ class Application : public QObject {
     Q_OBJECT
 
 public:
-    // Checks that a display can be opened, then creates Qt's application object with none
-    // of the command line's arguments. Throws StartupError instead of letting Qt abort.
+    // Creates Qt's application object with none of the command line's arguments, on X11
+    // (also in a Wayland session, through XWayland) unless the user has chosen Qt's
+    // platform (QT_QPA_PLATFORM). Throws StartupError when there is no display to use, and
+    // ends the process with exit code 1 and one line on stderr when Qt cannot connect.
     static std::unique_ptr<QApplication> initialise(int &argc, char **argv);
 
     // Needs Qt's application object; there is one Application at a time.

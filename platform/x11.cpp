@@ -9,8 +9,11 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace platform::x11 {
@@ -23,13 +26,29 @@ xcb_connection_t *connection()
     return nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
+enum Atom { NetWmState, SkipTaskbar, SkipPager, ActiveWindow, atomCount };
+
+constexpr std::array<const char *, atomCount> atomNames = {
+    "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_ACTIVE_WINDOW",
+};
+
+// The atoms, interned once in a single round trip.
+xcb_atom_t atom(xcb_connection_t *c, Atom which)
 {
-    const auto cookie = xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
+    static std::array<xcb_atom_t, atomCount> atoms = {};
+    static xcb_connection_t *internedFor = nullptr;
+    if (internedFor != c) {
+        std::array<xcb_intern_atom_cookie_t, atomCount> cookies;
+        for (int i = 0; i < atomCount; ++i)
+            cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(atomNames[i])), atomNames[i]);
+        for (int i = 0; i < atomCount; ++i) {
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+            atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+        }
+        internedFor = c;
+    }
+    return atoms[which];
 }
 
 xcb_connection_t *watchedConnection = nullptr;
@@ -42,21 +61,55 @@ void exitIfConnectionLost()
     }
 }
 
+// Qt's start: a failure to connect is told by a warning, and then ends in a fatal message
+// about the platform plugin.
+QtMessageHandler qtHandler = nullptr;
+bool connectionFailed = false;
+
+[[noreturn]] void failStartup(const QByteArray &why)
+{
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.constData());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+void startupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!connectionFailed && qstrcmp(context.category, "qt.qpa.xcb") == 0
+        && message.startsWith(QLatin1StringView("could not connect to display"))) {
+        connectionFailed = true;
+        return;
+    }
+    if (type == QtFatalMsg) {
+        if (connectionFailed)
+            failStartup("cannot open X display \"" + qgetenv("DISPLAY") + '"');
+        failStartup(message.section(u'\n', 0, 0).toLocal8Bit());
+    }
+    // What Qt adds about the plugin that could not start says nothing more.
+    if (!connectionFailed)
+        qtHandler(type, context, message);
+}
+
 } // namespace
 
-void checkDisplay()
+void requireDisplay()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty())
-        throw StartupError("no X display: DISPLAY is not set");
-    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
-    const bool failed = xcb_connection_has_error(c);
-    xcb_disconnect(c);
-    if (failed)
-        throw StartupError("cannot open X display \"" + display.toStdString() + '"');
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        throw StartupError("needs an X11 display (XWayland), and this Wayland session has none: DISPLAY is not set");
+    throw StartupError("no X display: DISPLAY is not set");
+}
+
+StartupGuard::StartupGuard()
+{
+    connectionFailed = false;
+    qtHandler = qInstallMessageHandler(startupMessage);
+}
+
+StartupGuard::~StartupGuard()
+{
+    qInstallMessageHandler(qtHandler);
 }
 
 void exitQuietlyOnConnectionLoss()
@@ -74,8 +127,8 @@ void skipTaskbar(QWidget *window)
     if (!c)
         return;
     // Qt merges its own states into what is there when it maps the window.
-    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom(c, "_NET_WM_STATE"),
+    const xcb_atom_t states[] = {atom(c, SkipTaskbar), atom(c, SkipPager)};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom(c, NetWmState),
                         XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(c);
 }
@@ -91,7 +144,7 @@ void activate(QWindow *window)
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window->winId());
-    message.type = atom(c, "_NET_ACTIVE_WINDOW");
+    message.type = atom(c, ActiveWindow);
     message.data.data32[0] = 2; // the request comes from a pager, that is from the user
     message.data.data32[1] = XCB_CURRENT_TIME;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;

@@ -1,5 +1,5 @@
 #pragma once
-// The few X11 matters Qt has no API for: whether a display can be opened, and the
+// The few X11 matters Qt has no API for: the display the program needs, and the
 // window-manager state that keeps a window off the taskbar.
 
 class QWidget;
@@ -7,11 +7,25 @@ class QWindow;
 
 namespace platform::x11 {
 
-// Throws StartupError when Qt would use X11 and no display can be opened.
-void checkDisplay();
+// Throws StartupError when Qt is to use X11 and the environment names no display (with a
+// line of its own in a Wayland session that has no XWayland). Connects to nothing.
+void requireDisplay();
+
+// While one lives, Qt failing to start (above all: to connect to the X display) ends the
+// process as a start-up failure does, with one line on stderr and exit code 1, instead of
+// Qt's abort with a core dump.
+class StartupGuard {
+public:
+    StartupGuard();
+    ~StartupGuard();
+    StartupGuard(const StartupGuard &) = delete;
+    StartupGuard &operator=(const StartupGuard &) = delete;
+};
+
 // After Qt's X connection exists: a broken connection means the session ended, so the
 // process then exits with 0 instead of Qt's 1.
 void exitQuietlyOnConnectionLoss();
+
 // Marks a not-yet-mapped top-level window as kept off the taskbar and pager.
 // Does nothing off X11.
 void skipTaskbar(QWidget *window);
