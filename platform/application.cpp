@@ -196,7 +196,12 @@ void Application::adoptForm(std::unique_ptr<Form> form)
 
 int Application::run()
 {
-    if (!m_terminated && mainForm()) {
+    if (!mainForm())
+        return 0;
+    if (!m_terminated)
+        prepareCentring(mainForm());
+    // The wait for the window manager's answer handles events, and so may a termination.
+    if (!m_terminated) {
         mainForm()->show();
         QEventLoop loop;
         m_mainLoop = &loop;

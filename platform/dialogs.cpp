@@ -541,6 +541,9 @@ TModalResult run(MessageDialog &dialog)
     if (application)
         QObject::connect(application, &Application::terminationRequested, &dialog,
                          [&dialog] { dialog.done(mrCancel); });
+    prepareCentring(&dialog);
+    if (application && application->terminated())
+        return mrCancel;
     return TModalResult(dialog.exec());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/screen.h"
+#include "platform/x11.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,57 +41,102 @@ bool isMemo(const QWidget *widget)
     return false;
 }
 
+// The frame as Qt reckons it from the window tree, for managers that do not state it.
 QMargins frameOf(QWidget *window)
 {
     const QWindow *handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    const bool plausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return plausible ? frame : QMargins();
+}
+
+// The frame the window manager gives the window, or its best guess before it says.
+QMargins frameNow(QWidget *window)
+{
+    return x11::frameExtents(window).value_or(frameOf(window));
 }
 
 // Placed by the client area (which is what the window manager keeps where it is put),
-// so that the frame around it ends up in the middle of the screen.
-void centreNow(QWidget *window, QMargins frame)
+// so that the frame around it ends up in the middle of the primary screen, and within
+// the work area (the screen less the desktop's panels): a frame that would reach under a
+// panel moves clear of it, and one larger than the work area keeps its top-left corner,
+// and with it the title bar, on the work area, and as much of the rest as fits.
+void placeOnScreen(QWidget *window, QMargins frame)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen->geometry();
+    const QRect work = screen->availableGeometry();
     const QSize outer = window->size().grownBy(frame);
-    const QPoint client(screen.x() + screen.width() / 2 - outer.width() / 2 + frame.left(),
-                        screen.y() + screen.height() / 2 - outer.height() / 2 + frame.top());
-    window->setGeometry(QRect(client, window->size()));
+    const int left = whole.x() + whole.width() / 2 - outer.width() / 2;
+    const int top = whole.y() + whole.height() / 2 - outer.height() / 2;
+    const QPoint topLeft(std::max(work.left(), std::min(left, work.right() + 1 - outer.width())),
+                         std::max(work.top(), std::min(top, work.bottom() + 1 - outer.height())));
+    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
-// The frame is known only once the window manager has framed the window, some time around
-// its first exposure; until then the window is centred with the frame it had so far, and
-// centred again as soon as the real one turns up.
-class CentreWhenFramed : public QObject {
+// A window manager that did not say before the map what frame it gives the window says
+// so when it frames it, at the latest just after the window is first exposed, and one may
+// still change the frame a moment later (xfwm4 takes the borders off a window as large as
+// the work area, which it maximises). The window is placed again whenever its frame
+// differs from the one it was placed with, until a moment after its first exposure; from
+// then on it stays where it is, wherever the user takes it.
+class FollowFrame : public QObject {
 public:
-    CentreWhenFramed(QWidget *window, QWindow *handle)
-        : QObject(handle)
+    FollowFrame(QWidget *window, QMargins placedWith)
+        : QObject(window->windowHandle())
         , m_window(window)
-        , m_assumed(frameOf(window))
-        , m_lastSeen(m_assumed)
+        , m_placedWith(placedWith)
+        , m_watch(x11::watchFrameExtents(window, [this] { framed(); }))
     {
-        connect(&m_poll, &QTimer::timeout, this, &CentreWhenFramed::check);
-        m_poll.start(10);
-        QTimer::singleShot(2000, this, [this] { deleteLater(); }); // no frame is coming
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            exposed();
+        else if (event->type() == QEvent::Hide)
+            deleteLater();
+        return false;
     }
 
 private:
-    void check()
+    static constexpr int settlePause = 500;
+
+    void exposed()
     {
-        // While the manager builds the frame, its size can be read half-made (smaller than
-        // the window, as negative margins); only a frame seen twice alike is taken.
-        const QMargins frame = frameOf(m_window);
-        const bool plausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
-        if (!plausible || frame == m_assumed || frame != std::exchange(m_lastSeen, frame))
+        if (m_exposed)
             return;
-        centreNow(m_window, frame);
-        m_poll.stop();
-        deleteLater();
+        m_exposed = true;
+        if (!x11::managerStatesFrames()) {
+            follow(frameOf(m_window));
+            deleteLater();
+            return;
+        }
+        framed();
+        QTimer::singleShot(settlePause, this, [this] { deleteLater(); });
+    }
+
+    void framed()
+    {
+        if (const std::optional<QMargins> frame = x11::frameExtents(m_window))
+            follow(*frame);
+    }
+
+    void follow(QMargins frame)
+    {
+        // A window the manager maximised of its own accord is where the manager keeps it.
+        if (frame == m_placedWith || x11::placedByManager(m_window))
+            return;
+        m_placedWith = frame;
+        placeOnScreen(m_window, frame);
     }
 
     QWidget *m_window;
-    QMargins m_assumed;
-    QMargins m_lastSeen;
-    QTimer m_poll;
+    QMargins m_placedWith;
+    std::unique_ptr<QObject> m_watch;
+    bool m_exposed = false;
 };
 
 } // namespace
@@ -107,11 +153,17 @@ QChar acceleratorOf(const QString &caption)
     return {};
 }
 
+void prepareCentring(QWidget *window)
+{
+    x11::awaitFrameExtents(window);
+}
+
 void centreOnScreen(QWidget *window)
 {
-    centreNow(window, frameOf(window));
-    if (QWindow *handle = window->windowHandle())
-        new CentreWhenFramed(window, handle);
+    const QMargins frame = frameNow(window);
+    placeOnScreen(window, frame);
+    if (window->windowHandle())
+        new FollowFrame(window, frame);
 }
 
 Form::Form(QWidget *owner)
@@ -209,6 +261,8 @@ int Form::showModal()
         connect(application, &Application::terminationRequested, this, [this] { done(mrCancel); });
     m_modal = true;
     setResult(mrNone);
+    if (!m_shownOnce)
+        prepareCentring(this);
     const int result = application->terminated() ? int(mrCancel) : exec();
     m_modal = false;
     disconnect(closeOnTermination);

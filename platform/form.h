@@ -22,8 +22,14 @@ namespace platform {
 
 // The letter after a single "&" in a caption ("&&" is a literal "&"), or a null QChar.
 QChar acceleratorOf(const QString &caption);
+// Before a top-level window is first shown: asks the window manager what frame it will
+// give the window, so that centreOnScreen places it right at once. Handles the pending
+// events that are no user input meanwhile; does nothing more than once per window.
+void prepareCentring(QWidget *window);
 // Places a top-level window about to be shown, frame included, in the middle of the
-// primary screen.
+// primary screen and within its work area; a frame larger than the work area has its
+// top-left corner, and so its title bar, on the work area. Follows the frame the window
+// manager gives the window until that is known.
 void centreOnScreen(QWidget *window);
 
 class Form : public QDialog {

@@ -4,20 +4,29 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::x11 {
 namespace {
+
+// How long a window waits to be mapped for the window manager to say what frame it gets.
+// Managers answer within milliseconds; one that lists the request and never answers costs
+// this once, and is not asked again.
+constexpr int frameAnswerGuard = 500;
 
 xcb_connection_t *connection()
 {
@@ -26,10 +35,15 @@ xcb_connection_t *connection()
     return nullptr;
 }
 
-enum Atom { NetWmState, SkipTaskbar, SkipPager, ActiveWindow, atomCount };
+enum Atom {
+    NetWmState, SkipTaskbar, SkipPager, MaximisedVert, MaximisedHorz, FullScreen, ActiveWindow,
+    NetSupported, FrameExtents, RequestFrameExtents, atomCount
+};
 
 constexpr std::array<const char *, atomCount> atomNames = {
-    "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_ACTIVE_WINDOW",
+    "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+    "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN",
+    "_NET_ACTIVE_WINDOW", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
 };
 
 // The atoms, interned once in a single round trip.
@@ -49,6 +63,32 @@ xcb_atom_t atom(xcb_connection_t *c, Atom which)
         internedFor = c;
     }
     return atoms[which];
+}
+
+xcb_window_t rootOf(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// The 32-bit items of a window's property, empty when it has none of that type.
+std::vector<uint32_t> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    std::vector<uint32_t> items;
+    const auto cookie = xcb_get_property(c, 0, window, name, type, 0, 1024);
+    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        if (reply->format == 32 && reply->type == type) {
+            const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+            items.assign(data, data + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+    }
+    return items;
+}
+
+bool supported(xcb_connection_t *c, Atom feature)
+{
+    const std::vector<uint32_t> atoms = property(c, rootOf(c), atom(c, NetSupported), XCB_ATOM_ATOM);
+    return std::find(atoms.begin(), atoms.end(), atom(c, feature)) != atoms.end();
 }
 
 xcb_connection_t *watchedConnection = nullptr;
@@ -89,6 +129,38 @@ void startupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     if (!connectionFailed)
         qtHandler(type, context, message);
 }
+
+class FrameExtentsWatcher : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameExtentsWatcher(xcb_connection_t *c, xcb_window_t window, std::function<void()> changed)
+        : m_atom(atom(c, FrameExtents))
+        , m_window(window)
+        , m_changed(std::move(changed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FrameExtentsWatcher() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
+        if (notify->window == m_window && notify->atom == m_atom && notify->state == XCB_PROPERTY_NEW_VALUE)
+            m_changed();
+        return false;
+    }
+
+private:
+    xcb_atom_t m_atom;
+    xcb_window_t m_window;
+    std::function<void()> m_changed;
+};
+
+bool managerAnswersFrameRequests = true;
 
 } // namespace
 
@@ -181,6 +253,76 @@ void closeWindowsDestroyedFromOutside()
     static DestroyedWindows filter;
     if (connection())
         qApp->installNativeEventFilter(&filter);
+}
+
+std::optional<QMargins> frameExtents(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return {};
+    const std::vector<uint32_t> extents =
+        property(c, xcb_window_t(window->winId()), atom(c, FrameExtents), XCB_ATOM_CARDINAL);
+    if (extents.size() != 4)
+        return {};
+    // left, right, top, bottom
+    return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+bool managerStatesFrames()
+{
+    xcb_connection_t *c = connection();
+    return c && supported(c, FrameExtents);
+}
+
+bool placedByManager(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    const std::vector<uint32_t> states = property(c, xcb_window_t(window->winId()), atom(c, NetWmState), XCB_ATOM_ATOM);
+    return std::any_of(states.begin(), states.end(), [c](uint32_t state) {
+        return state == atom(c, MaximisedVert) || state == atom(c, MaximisedHorz) || state == atom(c, FullScreen);
+    });
+}
+
+std::optional<QMargins> awaitFrameExtents(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return {};
+    if (const std::optional<QMargins> known = frameExtents(window))
+        return known;
+    if (!managerAnswersFrameRequests || !supported(c, RequestFrameExtents))
+        return {};
+    const auto id = xcb_window_t(window->winId());
+    QEventLoop loop;
+    bool answered = false;
+    const auto watcher = watchFrameExtents(window, [&] {
+        answered = true;
+        loop.quit();
+    });
+    xcb_client_message_event_t request = {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = atom(c, RequestFrameExtents);
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(c);
+    QTimer::singleShot(frameAnswerGuard, &loop, &QEventLoop::quit);
+    // Keys and clicks wait for the window that is about to appear.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!answered)
+        managerAnswersFrameRequests = false;
+    return frameExtents(window);
+}
+
+std::unique_ptr<QObject> watchFrameExtents(QWidget *window, std::function<void()> changed)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return std::make_unique<QObject>();
+    return std::make_unique<FrameExtentsWatcher>(c, xcb_window_t(window->winId()), std::move(changed));
 }
 
 } // namespace platform::x11

@@ -1,7 +1,14 @@
 #pragma once
-// The few X11 matters Qt has no API for: the display the program needs, and the
-// window-manager state that keeps a window off the taskbar.
+// The few X11 matters Qt has no API for: the display the program needs, the window-manager
+// state that keeps a window off the taskbar, and the frame the window manager draws.
 
+#include <QMargins>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QObject;
 class QWidget;
 class QWindow;
 
@@ -37,5 +44,21 @@ void activate(QWindow *window);
 // Treats a program window destroyed from outside (xdotool windowclose, a crashed helper)
 // as closed by its close box, instead of leaving a program whose window is gone.
 void closeWindowsDestroyedFromOutside();
+// The frame the window manager gives the window, or has said it will give it
+// (_NET_FRAME_EXTENTS); nothing off X11 or before the manager has said.
+std::optional<QMargins> frameExtents(QWidget *window);
+// Whether the window manager states the frame extents of the windows it manages.
+bool managerStatesFrames();
+// Whether the window manager holds the window maximised or full-screen, and so in a
+// place of its own.
+bool placedByManager(QWidget *window);
+// For a top-level window that is not mapped yet: asks the window manager what frame it
+// will give it and waits for the answer, handling the pending events that are no user
+// input meanwhile. Returns at once when the manager cannot say, off X11, or after one
+// manager has failed to answer in time.
+std::optional<QMargins> awaitFrameExtents(QWidget *window);
+// Calls `changed` each time the window manager sets the window's frame extents, for as
+// long as the returned object lives.
+std::unique_ptr<QObject> watchFrameExtents(QWidget *window, std::function<void()> changed);
 
 } // namespace platform::x11

@@ -30,6 +30,7 @@ e2e_begin() {
 e2e_end() {
     local status=$?
     q_stop
+    [ -z "${E2E_WATCH_PID:-}" ] || { kill "$E2E_WATCH_PID" 2>/dev/null; wait "$E2E_WATCH_PID" 2>/dev/null; } || true
     if [ "$status" -ne 0 ] || [ "$E2E_FAILED" -ne 0 ]; then
         echo "$E2E_NAME: FAILED; screenshots and the program's output are kept in $E2E_DIR" >&2
     elif [ "${QUORVEL_E2E_KEEP:-0}" = 1 ]; then
@@ -227,6 +228,46 @@ assert_centred() {
     fail "$what is not centred on the ${SCREEN_W}x$SCREEN_H screen: its frame is ${w}x$h at $x,$y" \
         "(frame extents $(frame_extents "$id")); centred it would be at" \
         "$((SCREEN_W / 2 - w / 2)),$((SCREEN_H / 2 - h / 2))"
+}
+
+# Starts watching, from the X server's events, where every window is first shown and where
+# it goes afterwards (placement.py); call it before starting the program.
+watch_placement() {
+    E2E_PLACEMENT="$E2E_DIR/placement.log"
+    /usr/bin/python3 "$E2E_SOURCE_DIR/tests/e2e/placement.py" >"$E2E_PLACEMENT" 2>"$E2E_PLACEMENT.stderr" &
+    E2E_WATCH_PID=$!
+    poll "$E2E_WAIT" grep -qx ready "$E2E_PLACEMENT" ||
+        fail "the placement watcher did not start: $(cat "$E2E_PLACEMENT.stderr")"
+}
+
+# "x y width height" of the frame of window $1 at its latest mapping and the lines the
+# watcher printed about it since, one a line; the first line is empty if it was not mapped.
+_placements() {
+    awk -v id="$1" '$2 == id && $1 == "map" { n = 0; delete seen } $2 == id && ($1 == "map" || $1 == "move") { seen[n++] = $1 " " $3 " " $4 " " $5 " " $6 } END { for (i = 0; i < n; i++) print seen[i] }' "$E2E_PLACEMENT"
+}
+
+# Fails unless the frame of window $1 appeared with its top-left corner at $2,$3 at once,
+# the latest time it was mapped, and stays there: the window manager may still be
+# finishing the frame just after the window is seen, so a move is watched for a while.
+assert_appeared_at() {
+    local id=$1 want_x=$2 want_y=$3 what=$4 kind x y w h
+    poll "$E2E_SETTLE" _mapped_in_log "$id" || fail "$what: the placement watcher saw no map of window $id"
+    read -r kind x y w h < <(_placements "$id" | head -n1)
+    [ "$x" -eq "$want_x" ] && [ "$y" -eq "$want_y" ] ||
+        fail "$what: its ${w}x$h frame appeared at $x,$y, not at $want_x,$want_y"
+    holds 1 _stays_put "$id" ||
+        fail "$what: its frame appeared at $want_x,$want_y but then moved: $(_placements "$id" | paste -sd '|' -)"
+}
+_mapped_in_log() { grep -q "^map $1 " "$E2E_PLACEMENT"; }
+_stays_put() { [ "$(_placements "$1" | wc -l)" -eq 1 ]; }
+
+# Fails unless the frame of window $1 appeared in the middle of the screen at once, by the
+# integer halves of the screen's and the frame's sizes, and stayed there.
+assert_appeared_centred() {
+    local id=$1 what=$2 w h
+    poll "$E2E_SETTLE" _mapped_in_log "$id" || fail "$what: the placement watcher saw no map of window $id"
+    read -r _ _ _ w h < <(_placements "$id" | head -n1)
+    assert_appeared_at "$id" $((SCREEN_W / 2 - w / 2)) $((SCREEN_H / 2 - h / 2)) "$what (${w}x$h on ${SCREEN_W}x$SCREEN_H)"
 }
 
 assert_client_size() {

@@ -20,6 +20,7 @@ wait_preview() {
     local title=$1 what=$2
     dlg=$(wait_window "$title")
     window_mapped "$win" || fail "$what: the composition window went away; only Preview was pressed"
+    soft assert_appeared_centred "$dlg" "$what"
     soft assert_centred "$dlg" "$what"
     soft assert_skips_taskbar "$dlg" "$what"
     # Its keys (Esc, accelerators) must reach it without a click.
@@ -38,6 +39,7 @@ _still_up() { window_mapped "$dlg"; }
 
 # --- a two-line message of the default kind --------------------------------------------
 
+watch_placement
 start_composing
 # The focus starts on the check box, and the memo is the next stop.
 press Tab

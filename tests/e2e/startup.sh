@@ -6,10 +6,13 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
+watch_placement
 q_start
 win=$(wait_window "Quorvel PRO")
 
 soft assert_client_size "$win" 467 432 "the composition window at 96 dpi"
+# In its place from the moment it is seen, with the frame the window manager gives it.
+soft assert_appeared_centred "$win" "the composition window"
 soft assert_centred "$win" "the composition window"
 # Typing must reach the window without a click first.
 soft assert_focused "$win" "the composition window"
