@@ -81,9 +81,27 @@ QWidget *visibleProgramWindow(const QWidget *applicationWindow)
     return found == windows.end() ? nullptr : *found;
 }
 
+bool isMinimisedProgramWindow(const QWidget *widget, const QWidget *applicationWindow)
+{
+    return widget->isVisible() && widget->isMinimized() && isProgramWindow(widget, applicationWindow);
+}
+
 // Shown minimised, so that it stays off the screen while a taskbar lists it.
 class ApplicationWindow : public QWidget {
+public:
+    explicit ApplicationWindow(std::function<void()> activated)
+        : m_activated(std::move(activated))
+    {
+    }
+
 protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // Out of the program's window group: some managers (xfwm4) minimise and restore a
+        // window's whole group with it, the dialogs and the composition window included.
+        x11::leaveWindowGroup(this);
+        QWidget::showEvent(event);
+    }
     void closeEvent(QCloseEvent *event) override
     {
         event->ignore();
@@ -94,15 +112,15 @@ protected:
         QWidget::changeEvent(event);
         if (event->type() != QEvent::WindowStateChange || isMinimized() || !isVisible())
             return;
-        // The taskbar button was clicked: bring the program's own window forward instead.
+        // The taskbar button was clicked: bring the program's own windows forward instead.
         QTimer::singleShot(0, this, [this] {
             setWindowState(Qt::WindowMinimized);
-            if (QWidget *window = visibleProgramWindow(this)) {
-                window->raise();
-                window->activateWindow();
-            }
+            m_activated();
         });
     }
+
+private:
+    std::function<void()> m_activated;
 };
 
 } // namespace
@@ -147,7 +165,7 @@ std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
 }
 
 Application::Application()
-    : m_applicationWindow(std::make_unique<ApplicationWindow>())
+    : m_applicationWindow(std::make_unique<ApplicationWindow>([this] { bringProgramForward(); }))
 {
     Q_ASSERT(qApp && !theApplication);
     theApplication = this;
@@ -288,6 +306,10 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
             }
             programWindowsChanged();
         }
+    } else if (type == QEvent::WindowStateChange && watched->isWidgetType()
+               && isProgramWindow(static_cast<QWidget *>(watched), m_applicationWindow.get())) {
+        // A minimised window still counts as shown; its way back is the taskbar button.
+        syncApplicationWindow();
     } else if (type == QEvent::Expose && m_awaitingActivation.contains(watched)) {
         // Window managers do not focus a new window that is kept off the taskbar.
         auto *window = static_cast<QWindow *>(watched);
@@ -314,11 +336,32 @@ void Application::syncApplicationWindow()
     m_syncPosted = true;
     QTimer::singleShot(0, this, [this] {
         m_syncPosted = false;
-        if (m_buttonWanted && !m_applicationWindow->isVisible())
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool minimised = std::any_of(windows.begin(), windows.end(), [this](const QWidget *w) {
+            return isMinimisedProgramWindow(w, m_applicationWindow.get());
+        });
+        const bool wanted = m_buttonWanted || minimised;
+        if (wanted && !m_applicationWindow->isVisible())
             m_applicationWindow->showMinimized();
-        else if (!m_buttonWanted && m_applicationWindow->isVisible())
+        else if (!wanted && m_applicationWindow->isVisible())
             m_applicationWindow->hide();
     });
+}
+
+void Application::bringProgramForward()
+{
+    // Minimised windows come back first, those under a modal dialog before it, so that
+    // the one activated last is the one in front.
+    QWidget *front = visibleProgramWindow(m_applicationWindow.get());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != front && isMinimisedProgramWindow(window, m_applicationWindow.get()))
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    if (!front)
+        return;
+    if (front->isMinimized())
+        front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+    front->raise();
+    x11::activate(front->windowHandle());
 }
 
 } // namespace platform

@@ -79,7 +79,8 @@ public:
     static void guard(const std::function<void()> &handler);
 
     // Hides the window that carries the taskbar button until a window of the program is
-    // next created, destroyed, shown or hidden.
+    // next created, destroyed, shown or hidden. While a window of the program is minimised
+    // the button is there all the same: activating it brings that window back.
     void hideApplicationWindow();
     // The hidden top-level window whose taskbar entry is the program's button.
     QWidget *applicationWindow() const;
@@ -95,6 +96,7 @@ private:
     void adoptForm(std::unique_ptr<Form> form);
     void programWindowsChanged();
     void syncApplicationWindow();
+    void bringProgramForward();
 
     QString m_title;
     std::vector<std::unique_ptr<Form>> m_forms;

@@ -37,13 +37,13 @@ xcb_connection_t *connection()
 
 enum Atom {
     NetWmState, SkipTaskbar, SkipPager, MaximisedVert, MaximisedHorz, FullScreen, ActiveWindow,
-    NetSupported, FrameExtents, RequestFrameExtents, atomCount
+    NetSupported, FrameExtents, RequestFrameExtents, WmHints, atomCount
 };
 
 constexpr std::array<const char *, atomCount> atomNames = {
     "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
     "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN",
-    "_NET_ACTIVE_WINDOW", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
+    "_NET_ACTIVE_WINDOW", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "WM_HINTS",
 };
 
 // The atoms, interned once in a single round trip.
@@ -253,6 +253,23 @@ void closeWindowsDestroyedFromOutside()
     static DestroyedWindows filter;
     if (connection())
         qApp->installNativeEventFilter(&filter);
+}
+
+void leaveWindowGroup(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    // Qt puts every window in its group and later changes WM_HINTS by reading them back.
+    const auto id = xcb_window_t(window->winId());
+    std::vector<uint32_t> hints = property(c, id, atom(c, WmHints), atom(c, WmHints));
+    constexpr uint32_t windowGroupHint = 1u << 6;
+    if (hints.empty() || !(hints[0] & windowGroupHint))
+        return;
+    hints[0] &= ~windowGroupHint;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, WmHints), atom(c, WmHints), 32,
+                        uint32_t(hints.size()), hints.data());
+    xcb_flush(c);
 }
 
 std::optional<QMargins> frameExtents(QWidget *window)

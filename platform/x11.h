@@ -44,6 +44,10 @@ void activate(QWindow *window);
 // Treats a program window destroyed from outside (xdotool windowclose, a crashed helper)
 // as closed by its close box, instead of leaving a program whose window is gone.
 void closeWindowsDestroyedFromOutside();
+// Takes a top-level window out of the program's window group, so that the window manager
+// does not minimise or restore the program's dialogs along with it. Does nothing off X11.
+void leaveWindowGroup(QWidget *window);
+
 // The frame the window manager gives the window, or has said it will give it
 // (_NET_FRAME_EXTENTS); nothing off X11 or before the manager has said.
 std::optional<QMargins> frameExtents(QWidget *window);

@@ -1,8 +1,10 @@
 // The application object: the default error box behind every handler, no taskbar button at
-// start-up, and termination taking effect only when the running handler returns.
+// start-up, termination taking effect only when the running handler returns, and the
+// taskbar button of a minimised window.
 
 #include "forms/main/main.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -148,6 +150,53 @@ private slots:
         QCOMPARE(app->run(), 0);
         QCOMPARE(steps, (QStringList{u"event handled"_s, u"handler returns"_s}));
         QVERIFY(app->terminated());
+    }
+
+    // A minimised window still counts as shown: the taskbar button is there while it is
+    // minimised, and a click on it (the window behind it restored) brings the window back,
+    // active, and takes the button away again where the window alone had none.
+    void minimisedWindowComesBackByTheTaskbarButton()
+    {
+        auto *form = app->createForm<TfrmMain>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(!app->applicationWindowShown());
+
+        form->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(app->applicationWindowShown());
+        QVERIFY(app->applicationWindow()->isMinimized());
+
+        app->applicationWindow()->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!form->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        QTRY_VERIFY(!app->applicationWindowShown());
+    }
+
+    // For a modal dialog the button brings back the dialog, in front of the window under it.
+    void minimisedDialogComesBackByTheTaskbarButton()
+    {
+        auto *form = app->createForm<TfrmMain>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        bool buttonWhileMinimised = false;
+        bool restored = false;
+        bool active = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialog = nullptr;
+            if (QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()); })) {
+                dialog->setWindowState(Qt::WindowMinimized);
+                buttonWhileMinimised = QTest::qWaitFor([&] { return app->applicationWindowShown(); });
+                app->applicationWindow()->setWindowState(Qt::WindowNoState);
+                restored = QTest::qWaitFor([&] { return !dialog->isMinimized(); });
+                active = QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; });
+                dialog->close();
+            }
+        });
+        MessageDlg(u"Minimise me"_s, mkInformation, {dbOK}, 0);
+        QVERIFY(buttonWhileMinimised);
+        QVERIFY(restored);
+        QVERIFY(active);
+        QVERIFY(app->applicationWindow()->isMinimized());
     }
 
     void terminationBeforeRunEndsAtOnce()

@@ -332,6 +332,17 @@ taskbar_entries() {
     done
 }
 
+# The id of the window whose taskbar entry is titled $1 (the first, if several are).
+taskbar_window() {
+    local hex id
+    for hex in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-fA-F]*' || true); do
+        id=$(_hex_to_dec "$hex")
+        wm_state "$id" | grep -qx _NET_WM_STATE_SKIP_TASKBAR && continue
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
 _taskbar_is() { [ "$(taskbar_entries)" = "$1" ]; }
 
 # Fails unless the taskbar lists exactly the titles given, one a line ("" for none); the
