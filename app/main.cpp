@@ -5,6 +5,7 @@
 #include "resources/version.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
         platform::Application application;
         applyVersionRecord();
         application.setTitle(u"Quorvel 3.0 PRO"_s);
+        application.setIcon(QIcon(u":/icons/quorvel.xpm"_s));
         application.createForm<TfrmMain>();
         return application.run();
     } catch (const std::exception &error) {

@@ -202,6 +202,11 @@ QString Application::title() const
     return m_title;
 }
 
+void Application::setIcon(const QIcon &icon)
+{
+    QApplication::setWindowIcon(icon);
+}
+
 Form *Application::mainForm() const
 {
     return m_forms.empty() ? nullptr : m_forms.front().get();

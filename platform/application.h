@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -44,6 +45,9 @@ public:
 
     void setTitle(const QString &title);
     QString title() const;
+    // The icon of every window of the program (message dialogs included) and of its
+    // taskbar button.
+    void setIcon(const QIcon &icon);
 
     // Creates a form owned by the application for the whole run; the first one created
     // is the main form, and closing it requests termination.

@@ -1,6 +1,6 @@
 // The application object: the default error box behind every handler, no taskbar button at
-// start-up, termination taking effect only when the running handler returns, and the
-// taskbar button of a minimised window.
+// start-up, termination taking effect only when the running handler returns, the taskbar
+// button of a minimised window and the program's icon on every window.
 
 #include "forms/main/main.h"
 #include "platform/application.h"
@@ -8,6 +8,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -197,6 +198,28 @@ private slots:
         QVERIFY(restored);
         QVERIFY(active);
         QVERIFY(app->applicationWindow()->isMinimized());
+    }
+
+    // The program's icon, set once on the application, is every window's: the message
+    // dialogs', which have none of their own, and the taskbar button's.
+    void everyWindowShowsTheProgramIcon()
+    {
+        const QIcon icon(u":/icons/quorvel.xpm"_s);
+        app->setIcon(icon);
+        const QImage expected = icon.pixmap(32).toImage();
+        auto *form = app->createForm<TfrmMain>();
+        QCOMPARE(form->windowIcon().pixmap(32).toImage(), expected);
+        QCOMPARE(app->applicationWindow()->windowIcon().pixmap(32).toImage(), expected);
+        QImage dialogIcon;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialog = nullptr;
+            if (QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()); })) {
+                dialogIcon = dialog->windowIcon().pixmap(32).toImage();
+                dialog->close();
+            }
+        });
+        MessageDlg(u"Which icon?"_s, mkWarning, {dbOK}, 0);
+        QCOMPARE(dialogIcon, expected);
     }
 
     void terminationBeforeRunEndsAtOnce()

@@ -282,6 +282,22 @@ assert_skips_taskbar() {
     fail "$2 lacks _NET_WM_STATE_SKIP_TASKBAR; its _NET_WM_STATE is [$(wm_state "$1" | paste -sd ' ' -)]"
 }
 
+# A digest of the icon the window shows in its title bar and taskbar entry (_NET_WM_ICON),
+# or "none".
+window_icon() {
+    local icon
+    icon=$(xprop -id "$1" -notype _NET_WM_ICON 2>/dev/null | sed -n '/^_NET_WM_ICON = /,$p')
+    if [ -z "$icon" ]; then echo none; else printf '%s' "$icon" | md5sum | cut -d' ' -f1; fi
+}
+
+# Fails unless window $1 shows the same icon as window $2 (the composition window).
+assert_same_icon() {
+    local id=$1 reference=$2 what=$3
+    [ "$(window_icon "$reference")" != none ] || fail "the composition window has no icon (_NET_WM_ICON) to compare with"
+    [ "$(window_icon "$id")" = "$(window_icon "$reference")" ] && return 0
+    fail "$what does not show the program's icon: its _NET_WM_ICON is $(window_icon "$id"), the composition window's $(window_icon "$reference")"
+}
+
 # The atoms of the window's _NET_WM_STATE, one a line.
 wm_state() {
     xprop -id "$1" -notype _NET_WM_STATE 2>/dev/null | sed -n 's/^_NET_WM_STATE = //p' | tr -d ' ' | tr , '\n'

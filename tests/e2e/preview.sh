@@ -23,6 +23,7 @@ wait_preview() {
     soft assert_appeared_centred "$dlg" "$what"
     soft assert_centred "$dlg" "$what"
     soft assert_skips_taskbar "$dlg" "$what"
+    soft assert_same_icon "$dlg" "$win" "$what"
     # Its keys (Esc, accelerators) must reach it without a click.
     assert_focused "$dlg" "$what"
 }
@@ -49,6 +50,7 @@ type_text "second line"
 press alt+p
 wait_preview Error "the preview of a two-line error message"
 soft assert_taskbar "$app_title" "while the preview is up"
+soft assert_same_icon "$(taskbar_window "$app_title")" "$win" "the program's taskbar entry"
 note "two-line preview: $(screenshot "$E2E_DIR/preview-two-lines.png" "$dlg")"
 
 # Without buttons there is no cancel button, so Esc leaves it; the close box closes it.
