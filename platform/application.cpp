@@ -148,11 +148,7 @@ std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
         qtArgv[qtArgc++] = platformOption;
         qtArgv[qtArgc++] = x11Platform;
     }
-    std::unique_ptr<QApplication> application;
-    {
-        const x11::StartupGuard guard;
-        application = runtime::createApplication(qtArgc, qtArgv);
-    }
+    auto application = runtime::createApplication(qtArgc, qtArgv);
     x11::exitQuietlyOnConnectionLoss();
     x11::closeWindowsDestroyedFromOutside();
     // The end of the desktop session ends the program at once, whatever it is doing.

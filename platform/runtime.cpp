@@ -1,5 +1,7 @@
 #include "platform/runtime.h"
 
+#include "platform/x11.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,8 +15,10 @@ namespace platform::runtime {
 
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
 {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const x11::StartupGuard failure;
         return std::make_unique<QApplication>(argc, argv);
+    }
 
     // The signals that end the program wait until the directory is gone again, so that
     // none can leave it behind.
@@ -38,6 +42,11 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
             QDir(QFile::decodeName(directory)).removeRecursively();
         }
         pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    });
+    // A start that fails ends the process inside Qt, where `restore` never runs.
+    const x11::StartupGuard failure([&] {
+        if (made)
+            QDir(QFile::decodeName(directory)).removeRecursively();
     });
     return std::make_unique<QApplication>(argc, argv);
 }

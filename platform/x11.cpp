@@ -105,9 +105,12 @@ void exitIfConnectionLost()
 // about the platform plugin.
 QtMessageHandler qtHandler = nullptr;
 bool connectionFailed = false;
+std::function<void()> tidyBeforeFailing;
 
 [[noreturn]] void failStartup(const QByteArray &why)
 {
+    if (tidyBeforeFailing)
+        tidyBeforeFailing();
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.constData());
     std::fflush(stderr);
     _exit(1);
@@ -173,15 +176,17 @@ void requireDisplay()
     throw StartupError("no X display: DISPLAY is not set");
 }
 
-StartupGuard::StartupGuard()
+StartupGuard::StartupGuard(std::function<void()> tidy)
 {
     connectionFailed = false;
+    tidyBeforeFailing = std::move(tidy);
     qtHandler = qInstallMessageHandler(startupMessage);
 }
 
 StartupGuard::~StartupGuard()
 {
     qInstallMessageHandler(qtHandler);
+    tidyBeforeFailing = nullptr;
 }
 
 void exitQuietlyOnConnectionLoss()

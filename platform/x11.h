@@ -20,10 +20,11 @@ void requireDisplay();
 
 // While one lives, Qt failing to start (above all: to connect to the X display) ends the
 // process as a start-up failure does, with one line on stderr and exit code 1, instead of
-// Qt's abort with a core dump.
+// Qt's abort with a core dump. As that ends the process inside Qt's start, `tidy` runs
+// first: what the start has made that must not outlive it.
 class StartupGuard {
 public:
-    StartupGuard();
+    explicit StartupGuard(std::function<void()> tidy = {});
     ~StartupGuard();
     StartupGuard(const StartupGuard &) = delete;
     StartupGuard &operator=(const StartupGuard &) = delete;

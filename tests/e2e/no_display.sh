@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without a usable X display the program says so on one line of stderr and exits with 1,
-# rather than letting Qt abort with a core dump.
+# rather than letting Qt abort with a core dump; in a session without a runtime directory
+# it leaves nothing behind then either.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
@@ -13,13 +14,19 @@ cases=(
     "unset|DISPLAY unset"
     "|DISPLAY empty"
     ":$unused|DISPLAY=:$unused with no server there"
+    ":$unused|DISPLAY=:$unused with no server there, in a session without a runtime directory|bare"
 )
 
 for entry in "${cases[@]}"; do
-    display=${entry%%|*}
-    what=${entry#*|}
+    IFS='|' read -r display what session <<<"$entry"
     out="$E2E_DIR/${what//[^a-zA-Z0-9]/_}"
     environment=(env -u QT_QPA_PLATFORM)
+    tmp=
+    if [ "$session" = bare ]; then
+        tmp="$out.tmp"
+        mkdir -p "$tmp"
+        environment+=(-u XDG_RUNTIME_DIR TMPDIR="$tmp")
+    fi
     if [ "$display" = unset ]; then
         environment+=(-u DISPLAY)
     else
@@ -35,6 +42,9 @@ for entry in "${cases[@]}"; do
         fail "with $what stderr should be one line saying why; it has $lines line(s):$(printf '\n'; cat "$out.stderr")"
     if [ -n "$display" ] && [ "$display" != unset ]; then
         grep -qF -- "$display" "$out.stderr" || fail "with $what the message does not name the display: $(cat "$out.stderr")"
+    fi
+    if [ -n "$tmp" ] && [ -n "$(find "$tmp" -mindepth 1)" ]; then
+        fail "with $what the program left behind: $(find "$tmp" -mindepth 1)"
     fi
     note "$what: exit 1, \"$(cat "$out.stderr")\""
 done
