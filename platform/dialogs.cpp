@@ -577,9 +577,9 @@ DeliveredMessage::DeliveredMessage(const QString &text, TMessageKind kind, TDial
 {
     Q_UNUSED(helpContext);
     m_dialog->guardInput();
-    // Its window exists, hidden, before the moment it is needed.
+    // Its window exists, hidden and with its frame known, before the moment it is needed.
     m_dialog->ensurePolished();
-    m_dialog->winId();
+    prepareCentring(m_dialog.get());
 }
 
 DeliveredMessage::~DeliveredMessage() = default;
