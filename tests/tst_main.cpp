@@ -4,6 +4,7 @@
 #include "forms/main/main.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/memo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -239,6 +240,18 @@ private slots:
         QCOMPARE(slider->pageStep(), 2);
         for (const char *image : {"Image1", "Image2", "Image3", "Image4"})
             QVERIFY2(!control<QLabel>(QString::fromLatin1(image))->pixmap().isNull(), image);
+    }
+
+    // Qt's own plain-text edit breaks a word too long for a line in time that grows with the
+    // square of the word's length: one key in a 200 000-character word took seconds. The
+    // layer's memo breaks lines alike in linear time.
+    void memoIsTheLayersMemo()
+    {
+        auto *memo = qobject_cast<Memo *>(control(u"Memo1"_s));
+        QVERIFY(memo);
+        QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 
     void pickerHoldsTheMomentOfTheFirstShow()
