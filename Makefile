@@ -1,6 +1,7 @@
 # make run: build and start the composition window on the current X display.
 # make test: build and run every test (add SANITIZE=1 for the sanitizer build).
-# Both install the Debian packages that are missing first; DEPS=0 skips that.
+# make bench: the delivery and the interactive benchmark, each printing its table.
+# All of them install the Debian packages that are missing first; DEPS=0 skips that.
 
 SANITIZE ?= 0
 BUILD ?= $(if $(filter 1,$(SANITIZE)),build-sanitize,build)
@@ -27,3 +28,4 @@ package: build
 bench: build
 	@scripts/install-deps.sh bench
 	bench/delivery
+	bench/interactive
