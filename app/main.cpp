@@ -2,6 +2,7 @@
 
 #include "forms/main/main.h"
 #include "platform/application.h"
+#include "platform/pictures.h"
 #include "resources/version.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
         platform::Application application;
         applyVersionRecord();
         application.setTitle(u"Quorvel 3.0 PRO"_s);
-        application.setIcon(QIcon(u":/icons/quorvel.xpm"_s));
+        application.setIcon(QIcon(platform::picture(u"quorvel"_s, QSize(32, 32))));
         application.createForm<TfrmMain>();
         return application.run();
     } catch (const std::exception &error) {

@@ -4,13 +4,12 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
+#include "platform/style.h"
 #include "platform/x11.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -25,42 +24,6 @@ namespace platform {
 namespace {
 
 Application *theApplication = nullptr;
-
-// Check boxes and radio buttons with a 13-pixel indicator and a 3-pixel gap: the window
-// definitions leave a caption just that much room in their font. On a denser screen the
-// indicator keeps its size and the room grows with the text.
-class DefinitionStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        switch (metric) {
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-            return 13;
-        case PM_CheckBoxLabelSpacing:
-        case PM_RadioButtonLabelSpacing:
-            return 3;
-        default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
-        }
-    }
-    // A click on a slider's track moves it by a page, as the keyboard's Page keys do.
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        switch (hint) {
-        case SH_Slider_AbsoluteSetButtons:
-            return Qt::MiddleButton;
-        case SH_Slider_PageSetButtons:
-            return Qt::LeftButton;
-        default:
-            return QProxyStyle::styleHint(hint, option, widget, returnData);
-        }
-    }
-};
 
 bool isProgramWindow(const QWidget *widget, const QWidget *applicationWindow)
 {
@@ -166,7 +129,7 @@ Application::Application()
     Q_ASSERT(qApp && !theApplication);
     theApplication = this;
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(new DefinitionStyle(QStyleFactory::create(u"Fusion"_s)));
+    QApplication::setStyle(createDefinitionStyle());
     // The definitions name the font they were drawn with; this one has its text height
     // and nearly its widths.
     QFont::insertSubstitution(u"MS Sans Serif"_s, u"DejaVu Sans Condensed"_s);

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/dialogs.h"
+#include "platform/pictures.h"
 #include "platform/screen.h"
 #include "platform/x11.h"
 
@@ -9,12 +10,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDynamicPropertyChangeEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QToolTip>
 #include <QWindow>
 
@@ -27,6 +30,8 @@ constexpr int designDpi = 96;
 constexpr int hintPause = 500;
 constexpr int hintShortPause = 50;
 constexpr int hintHidePause = 2500;
+// Pixels between the ink of a caption and a label that follows it on its line.
+constexpr int captionGap = 2;
 
 int mulDiv(int value, int numerator, int denominator)
 {
@@ -179,42 +184,69 @@ void Form::loadDefinition()
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
+    if (!m_textHeight)
+        applyDefinitionFont();
     scaleToTextHeight();
     setFixedSize(size());
     prepareControls();
 }
 
+int Form::scaled(int length) const
+{
+    return m_textHeight ? mulDiv(length, m_textHeight, designTextHeight) : length;
+}
+
+void Form::applyDefinitionFont()
+{
+    // A definition gives its font height in pixels at 96 pixels per inch ("fontHeight",
+    // negative as a character height); the form's font follows the screen's density. Its
+    // family is resolved here, through the substitutes for a font this system lacks, so that
+    // every control is created with the one font it will be drawn in and no other is matched.
+    QFont f = font();
+    f.setFamilies({QFont::substitute(f.families().value(0, f.family()))});
+    if (const int height = property("fontHeight").toInt())
+        f.setPixelSize(std::max(1, mulDiv(std::abs(height), logicalDpiY(), designDpi)));
+    setFont(f);
+    m_textHeight = QFontMetrics(f).height();
+}
+
 void Form::scaleToTextHeight()
 {
-    // A definition gives font heights in pixels at 96 pixels per inch ("fontHeight", negative
-    // as a character height). The form's font follows the screen's density; then every
-    // position, size and own font follows the text height that font really has.
+    // Every position, size, glyph and own font follows the text height the form's font
+    // really has. A control's own font height is given at the definition's scale.
     const auto definedFont = [](QWidget *widget, int pixels) {
         QFont f = widget->font();
         f.setPixelSize(std::max(1, pixels));
         widget->setFont(f);
     };
     const QList<QWidget *> children = findChildren<QWidget *>();
-    if (const int height = property("fontHeight").toInt())
-        definedFont(this, mulDiv(std::abs(height), logicalDpiY(), designDpi));
-    for (QWidget *child : children)
-        if (const int height = child->property("fontHeight").toInt())
-            definedFont(child, std::abs(height));
-    const int textHeight = QFontMetrics(font()).height();
-    if (textHeight == designTextHeight)
-        return;
-    const auto scale = [&](int v) { return mulDiv(v, textHeight, designTextHeight); };
     for (QWidget *child : children) {
+        if (const int height = child->property("fontHeight").toInt())
+            definedFont(child, scaled(std::abs(height)));
+        if (m_textHeight == designTextHeight)
+            continue;
         const QRect g = child->geometry();
-        child->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
-        if (child->property("fontHeight").toInt())
-            definedFont(child, scale(child->font().pixelSize()));
+        child->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
+        if (auto *button = qobject_cast<QAbstractButton *>(child))
+            button->setIconSize(QSize(scaled(button->iconSize().width()), scaled(button->iconSize().height())));
     }
-    resize(scale(width()), scale(height()));
+    resize(scaled(width()), scaled(height()));
 }
 
 void Form::prepareControls()
 {
+    // Each picture is drawn at the size it is shown.
+    if (const QString name = property("picture").toString(); !name.isEmpty())
+        setWindowIcon(QIcon(picture(name, QSize(32, 32))));
+    for (QWidget *child : findChildren<QWidget *>()) {
+        const QString name = child->property("picture").toString();
+        if (name.isEmpty())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(child))
+            label->setPixmap(picture(name, label->size()));
+        else if (auto *button = qobject_cast<QAbstractButton *>(child))
+            button->setIcon(QIcon(picture(name, button->iconSize())));
+    }
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
         // Accelerators are resolved here in definition order; Qt's own mnemonics would
         // cycle through clashing letters instead.
@@ -230,6 +262,9 @@ void Form::prepareControls()
                 if (m_modal)
                     done(result);
             });
+        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+            if (const int needed = captionEnd(button) - button->x(); needed > button->width())
+                button->resize(needed, button->height());
         // Only the checked button of a radio group is a tab stop; arrows move within it.
         if (auto *radio = qobject_cast<QRadioButton *>(button)) {
             const auto tabStop = [radio](bool checked) {
@@ -278,6 +313,10 @@ void Form::release()
 
 bool Form::event(QEvent *event)
 {
+    // Set by the definition right after the form's font and before its first control.
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "fontHeight")
+        applyDefinitionFont();
     if (event->type() == QEvent::KeyPress && handleKey(this, static_cast<QKeyEvent *>(event)))
         return true;
     if (event->type() == QEvent::ToolTip)
@@ -417,16 +456,43 @@ bool Form::pressAccelerator(QChar letter)
     return false;
 }
 
+// The boxes were drawn for captions in the definition's own font, which the font standing in
+// for it does not match exactly, nor do the widths of a font grow exactly with its text height:
+// a one-line caption too wide for its box widens it rather than be cut off, and
+// a label that follows a check box or radio button on its line starts clear of its caption.
 void Form::fitLabel(QLabel *label)
 {
-    // The boxes were drawn for captions in the definition's own font, which the font
-    // standing in for it does not match exactly: a one-line caption too wide for its box
-    // widens it to the right rather than be cut off.
     if (label->wordWrap() || label->text().isEmpty())
         return;
+    const QRect box = label->geometry();
+    for (QAbstractButton *button : label->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        const bool captioned = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
+        const bool sameLine = button->y() <= box.bottom() && box.top() <= button->geometry().bottom();
+        if (!captioned || !sameLine || button->x() >= box.x())
+            continue;
+        // Clear of the caption's ink, which ends short of its advance; a label's text starts
+        // with no ink to the left of its box.
+        const QString caption = QString(button->text()).remove(u'&');
+        const int ink = captionEnd(button) - button->fontMetrics().horizontalAdvance(caption)
+            + button->fontMetrics().tightBoundingRect(caption).right() + 1;
+        if (const int clear = ink + captionGap; clear > label->x())
+            label->move(clear, label->y());
+    }
+    // A centred caption stays centred where the definition puts it.
     const int needed = label->fontMetrics().horizontalAdvance(label->text());
-    if (needed > label->width())
-        label->resize(needed, label->height());
+    if (needed > label->width()) {
+        const int left = label->alignment() & Qt::AlignHCenter ? label->x() - (needed - label->width()) / 2 : label->x();
+        label->setGeometry(left, label->y(), needed, label->height());
+    }
+}
+
+int Form::captionEnd(const QAbstractButton *button) const
+{
+    const bool radio = qobject_cast<const QRadioButton *>(button);
+    const QStyle *look = button->style();
+    const int indicator = look->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, button)
+        + look->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+    return button->x() + indicator + button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
 }
 
 QWidget *Form::hintedControl(QWidget *widget) const

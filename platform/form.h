@@ -4,10 +4,12 @@
 // cancel buttons, accelerators in definition order, hint timing).
 //
 // Definitions give font heights in pixels at 96 pixels per inch with the dynamic property
-// "fontHeight", and mark their special controls with properties: QPushButton "default" for
-// the default button (Enter), "cancel" for the cancel button (Esc), "modalResult" for a
-// button that closes the form with that result when it runs modally. A one-line label is
-// at least as wide as its caption.
+// "fontHeight" (the form's own right after its font, before any control), name the built-in
+// picture a label, a button or the form's window shows with "picture" (platform/pictures.h),
+// and mark their special controls with properties: QPushButton "default" for the default
+// button (Enter), "cancel" for the cancel button (Esc), "modalResult" for a button that closes
+// the form with that result when it runs modally. A one-line label is at least as wide as its
+// caption.
 
 #include "platform/application.h"
 
@@ -45,6 +47,10 @@ public:
     // Hides the form and destroys it once the events pending for it are handled.
     void release();
 
+    // A length of the definition (pixels at its text height of 13) at the form's scale, the
+    // text height of its font over 13.
+    int scaled(int length) const;
+
 signals:
     // The form is being shown (the window definition's OnShow).
     void OnShow();
@@ -66,11 +72,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void applyDefinitionFont();
     void scaleToTextHeight();
     void prepareControls();
     bool handleKey(QWidget *target, class QKeyEvent *key);
     bool pressAccelerator(QChar letter);
     void fitLabel(QLabel *label);
+    // Where a check box's or radio button's caption ends, in its parent's coordinates.
+    int captionEnd(const QAbstractButton *button) const;
     QWidget *hintedControl(QWidget *widget) const;
     void showHint();
     void hideHint();
@@ -80,6 +89,7 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     QPointer<QWidget> m_hintControl;
     QTimer m_hintTimer;
+    int m_textHeight = 0;
     bool m_hintShown = false;
     bool m_shownOnce = false;
     bool m_modal = false;

@@ -238,7 +238,8 @@ private slots:
         QCOMPARE(about.minimumSize(), about.maximumSize());
         QVERIFY(about.windowFlags() & Qt::Dialog);
         QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(about.font().family(), u"MS Sans Serif"_s);
+        // The definition's "MS Sans Serif", resolved to the font standing in for it.
+        QCOMPARE(about.font().family(), QFont::substitute(u"MS Sans Serif"_s));
         QCOMPARE(about.font().pixelSize(), 11);
 
         // Definition order, which is also the order accelerators are looked up in.
@@ -258,6 +259,30 @@ private slots:
         const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
         QVERIFY(std::abs(about.frameGeometry().center().x() - screenCentre.x()) <= 1);
         QVERIFY(std::abs(about.frameGeometry().center().y() - screenCentre.y()) <= 1);
+    }
+
+    // The lines under the rule are centred in the window, whatever the width of their text in
+    // the font standing in for the definition's; so are the picture and button at any density.
+    void centredLinesShareTheWindowsMiddle()
+    {
+        TfrmAbout about(m_main);
+        const int middle = about.width() / 2;
+        for (const char *name : {"Label6", "Label5", "Label7", "Label8"}) {
+            auto *label = about.findChild<QLabel *>(QString::fromLatin1(name));
+            QVERIFY(label->alignment() & Qt::AlignHCenter);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+            QVERIFY2(std::abs(label->geometry().center().x() - middle) <= 2, name);
+        }
+        auto *address = about.findChild<QLineEdit *>(u"Edit1"_s);
+        QVERIFY(address->alignment() & Qt::AlignHCenter);
+        QVERIFY(std::abs(address->geometry().center().x() - middle) <= 2);
+        QVERIFY(std::abs(about.findChild<QPushButton *>(u"btnOK"_s)->geometry().center().x() - middle) <= 2);
+
+        const int textHeight = QFontMetrics(about.font()).height();
+        const int side = int(std::lround(32.0 * textHeight / 13));
+        auto *picture = about.findChild<QLabel *>(u"Image1"_s);
+        QCOMPARE(picture->pixmap().size(), QSize(side, side));
+        QCOMPARE(picture->pixmap().size(), picture->size());
     }
 
     void controls_data()
@@ -315,8 +340,13 @@ private slots:
 
         if (auto *label = qobject_cast<QLabel *>(widget); label && !text.isEmpty()) {
             QCOMPARE(label->text(), text);
-            // A caption wider in the stand-in font than its box grows the box to the right.
-            QCOMPARE(label->pos(), geometry.topLeft());
+            // A caption wider in the stand-in font than its box grows the box: to the right, or
+            // on both sides for a centred one.
+            if (label->alignment() & Qt::AlignHCenter)
+                QVERIFY(std::abs(label->geometry().center().x() - geometry.center().x()) <= 1);
+            else
+                QCOMPARE(label->pos(), geometry.topLeft());
+            QCOMPARE(label->y(), geometry.y());
             QCOMPARE(label->height(), geometry.height());
             QVERIFY(label->width() >= geometry.width());
             QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(), "the caption is cut off");

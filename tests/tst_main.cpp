@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTimeEdit>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -200,8 +201,16 @@ private slots:
         QWidget *widget = control(name);
         // The layout is defined for a text height of 13, which the form's font has here.
         QCOMPARE(QFontMetrics(form->font()).height(), 13);
+        const bool captioned = qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget);
         if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap() && !label->text().isEmpty()) {
-            // A one-line caption may widen its box.
+            // A one-line caption may widen its box, and a label move right, clear of a
+            // caption before it (minutesLabelKeepsClearOfItsCaption).
+            QVERIFY(widget->x() >= geometry.x());
+            QCOMPARE(widget->y(), geometry.y());
+            QCOMPARE(widget->height(), geometry.height());
+            QVERIFY(widget->width() >= geometry.width());
+        } else if (captioned) {
+            // A caption wider in the stand-in font than its box widens the box to the right.
             QCOMPARE(widget->pos(), geometry.topLeft());
             QCOMPARE(widget->height(), geometry.height());
             QVERIFY(widget->width() >= geometry.width());
@@ -266,12 +275,73 @@ private slots:
     void noCaptionIsClipped()
     {
         QStyle *style = form->style();
-        const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
         for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+            const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
+                + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
             const int text = button->fontMetrics().horizontalAdvance(button->text().remove(u'&'));
             const int needed = qobject_cast<QPushButton *>(button) ? button->iconSize().width() + text + 8 : indicator + text;
-            QVERIFY2(needed <= button->width(), qPrintable(button->objectName()));
+            QVERIFY2(needed <= button->width(),
+                     qPrintable(u"%1 needs %2 of %3"_s.arg(button->objectName()).arg(needed).arg(button->width())));
         }
+    }
+
+    // The label beside "# of Minutes until display:" shows its minutes a little apart from the
+    // caption's last letter at every density, whatever their fonts' widths do.
+    void minutesLabelKeepsClearOfItsCaption()
+    {
+        auto *radio = control<QRadioButton>(u"rbtnMinutes"_s);
+        auto *label = control<QLabel>(u"lblminutes"_s);
+        QStyle *style = form->style();
+        const QString caption = radio->text();
+        const int inkEnd = radio->x() + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
+            + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio)
+            + radio->fontMetrics().tightBoundingRect(caption).right() + 1;
+        for (const int minutes : {0, 5, 60}) {
+            QTest::keyClick(control(u"TrackBar1"_s), Qt::Key_Home);
+            for (int i = 0; i < minutes; ++i)
+                QTest::keyClick(control(u"TrackBar1"_s), Qt::Key_Right);
+            QApplication::sendPostedEvents();
+            QVERIFY2(label->x() + label->fontMetrics().tightBoundingRect(label->text()).left() >= inkEnd + 2,
+                     qPrintable(u"\"%1\" starts at %2, the caption's ink ends at %3"_s.arg(label->text()).arg(label->x()).arg(inkEnd)));
+            QVERIFY2(label->geometry().right() < label->parentWidget()->width(), qPrintable(label->text()));
+        }
+    }
+
+    // Indicators, their gaps, glyphs and pictures follow the form's scale, its text height over
+    // 13; every picture is drawn at the size it is shown, and at 96 pixels per inch it is the
+    // bitmap of the window definition.
+    void picturesAndIndicatorsFollowTheScale()
+    {
+        const int textHeight = QFontMetrics(form->font()).height();
+        const auto scaled = [&](int length) { return int(std::lround(double(length) * textHeight / 13)); };
+        QStyle *style = form->style();
+        for (QAbstractButton *box : form->findChildren<QAbstractButton *>()) {
+            if (qobject_cast<QPushButton *>(box))
+                continue;
+            const bool radio = qobject_cast<QRadioButton *>(box);
+            QCOMPARE(style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, box),
+                     scaled(13));
+            QCOMPARE(style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, box),
+                     scaled(3));
+        }
+        const std::pair<const char *, int> glyphs[] = {{"btnOK", 18}, {"btnCancel", 18}, {"btnPreview", 20}, {"btnAbout", 18}};
+        for (const auto &[name, side] : glyphs) {
+            auto *button = control<QPushButton>(QString::fromLatin1(name));
+            QCOMPARE(button->iconSize(), QSize(scaled(side), scaled(side)));
+            QCOMPARE(button->icon().availableSizes(), QList<QSize>{button->iconSize()});
+        }
+        const std::pair<const char *, const char *> pictures[] = {
+            {"Image1", "error"}, {"Image4", "warning"}, {"Image2", "information"}, {"Image3", "confirmation"}};
+        for (const auto &[name, picture] : pictures) {
+            auto *image = control<QLabel>(QString::fromLatin1(name));
+            QCOMPARE(image->size(), QSize(scaled(32), scaled(32)));
+            QCOMPARE(image->pixmap().size(), image->size());
+            if (textHeight == 13)
+                QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                         QImage(u":/icons/%1.xpm"_s.arg(QLatin1String(picture))).convertToFormat(QImage::Format_ARGB32));
+        }
+        if (textHeight == 13)
+            QVERIFY(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control(u"chkYes"_s)) == 13);
     }
 
     void tabOrder()

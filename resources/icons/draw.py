@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws Quorvel's pictures and writes them as XPM files next to this script.
+"""Draws Quorvel's pictures and writes them next to this script.
 
 Run it with plain Python 3 (standard library only):
 
@@ -11,6 +11,12 @@ pixel, so nothing here is typed in by hand and every shape can be
 adjusted by changing a few numbers.  Coordinates are continuous: pixel
 (x, y) covers the square [x, x+1) x [y, y+1) and is tested at its centre
 (x + 0.5, y + 0.5).  On a 32 pixel canvas the middle is therefore 16.0.
+
+Each picture is written twice: as an XPM, pixel by pixel for the size it
+was designed at, and as an SVG drawing of the same shapes with the same
+numbers, which the program renders for any other size (a denser screen).
+The bitmap's one-pixel outlines and dithered shadows become one-unit
+bands and half-transparent fills in the drawing.
 """
 
 import math
@@ -265,10 +271,37 @@ def question_mark(cx, top, size, stroke_w, slack=0.3):
 # Pictures
 # ---------------------------------------------------------------------------
 
+# The shapes each picture is made of, shared by its bitmap and its drawing.
+
+ERROR_DISC = (15.0, 15.0, 14.0)  # centre and radius
+
+
+def error_cross(cx, cy):
+    """The two strokes of the white cross, and their width."""
+    k = 5.5
+    return [[(cx - k, cy - k), (cx + k, cy + k)], [(cx - k, cy + k), (cx + k, cy - k)]], 3.4
+
+
+def warning_shapes():
+    """The triangle, its corners cut off; the exclamation mark's tapering bar and square dot."""
+    top, bottom = 1.0, 29.0
+    left, right = 0.5, 30.5
+    mid = (left + right) / 2.0
+    triangle = [(mid - 1.0, top), (mid + 1.0, top), (right, bottom - 2.0), (right - 1.0, bottom),
+                (left + 1.0, bottom), (left, bottom - 2.0)]
+    bar = [(mid - 2.0, 9.0), (mid + 2.0, 9.0), (mid + 1.0, 21.0), (mid - 1.0, 21.0)]
+    return triangle, bar, (mid - 1.5, 23.0, mid + 1.5, 26.0)
+
+
+BALLOON = (16.0, 13.0, 14.5, 11.5)  # the ellipse's centre and radii
+BALLOON_TAIL = [(7.0, 19.0), (14.0, 23.0), (5.5, 30.0), (3.5, 30.0)]
+# The letter i: dot, stem, top serif and foot.
+INFORMATION_I = [(14.5, 4.0, 17.5, 7.0), (14.5, 9.0, 17.5, 20.0), (12.5, 9.0, 16.0, 11.0), (12.0, 19.0, 20.0, 21.0)]
+
+
 def draw_error():
     cv = Canvas(32, 32)
-    cx = cy = 15.0
-    r = 14.0
+    cx, cy, r = ERROR_DISC
     body = cv.mask(disc(cx, cy, r))
     drop_shadow(cv, body, 2, 2)
     cv.fill(body, RED)
@@ -276,38 +309,26 @@ def draw_error():
     lit = cv.mask(disc(cx - 2.0, cy - 2.0, r + 0.5))
     cv.fill(body - lit, "#C00000")
     cv.fill(inner_edge(body), MAROON)
-    k = 5.5
-    cross = union(stroke([(cx - k, cy - k), (cx + k, cy + k)], 3.4),
-                  stroke([(cx - k, cy + k), (cx + k, cy - k)], 3.4))
-    cv.fill(cross, WHITE)
+    strokes, width = error_cross(cx, cy)
+    cv.fill(union(*(stroke(s, width) for s in strokes)), WHITE)
     return cv
 
 
 def draw_warning():
     cv = Canvas(32, 32)
-    top, bottom = 1.0, 29.0
-    left, right = 0.5, 30.5
-    mid = (left + right) / 2.0
-    # Slightly rounded corners: cut each corner off.
-    tri = polygon([(mid - 1.0, top), (mid + 1.0, top),
-                   (right, bottom - 2.0), (right - 1.0, bottom),
-                   (left + 1.0, bottom), (left, bottom - 2.0)])
-    body = cv.mask(tri)
+    triangle, bar, dot = warning_shapes()
+    body = cv.mask(polygon(triangle))
     drop_shadow(cv, body, 1, 2)
     cv.fill(body, YELLOW)
     cv.fill(inner_edge(body), BLACK)
-    # Exclamation mark: a tapering bar and a square dot.
-    bar = polygon([(mid - 2.0, 9.0), (mid + 2.0, 9.0), (mid + 1.0, 21.0), (mid - 1.0, 21.0)])
-    cv.fill(bar, BLACK)
-    cv.fill(rect(mid - 1.5, 23.0, mid + 1.5, 26.0), BLACK)
+    cv.fill(polygon(bar), BLACK)
+    cv.fill(rect(*dot), BLACK)
     return cv
 
 
 def balloon(cv):
     """White speech balloon with a tail at the lower left; returns its pixels."""
-    cx, cy = 16.0, 13.0
-    shape = union(ellipse(cx, cy, 14.5, 11.5),
-                  polygon([(7.0, 19.0), (14.0, 23.0), (5.5, 30.0), (3.5, 30.0)]))
+    shape = union(ellipse(*BALLOON), polygon(BALLOON_TAIL))
     body = cv.mask(shape)
     drop_shadow(cv, body, 2, 2)
     cv.fill(body, WHITE)
@@ -318,11 +339,8 @@ def balloon(cv):
 def draw_information():
     cv = Canvas(32, 32)
     balloon(cv)
-    cx = 16.0
-    cv.fill(rect(cx - 1.5, 4.0, cx + 1.5, 7.0), BLUE)          # dot
-    cv.fill(rect(cx - 1.5, 9.0, cx + 1.5, 20.0), BLUE)         # stem
-    cv.fill(rect(cx - 3.5, 9.0, cx, 11.0), BLUE)               # top serif
-    cv.fill(rect(cx - 4.0, 19.0, cx + 4.0, 21.0), BLUE)        # foot
+    for box in INFORMATION_I:
+        cv.fill(rect(*box), BLUE)
     return cv
 
 
@@ -525,22 +543,354 @@ def draw_app(S):
     return cv
 
 
+# ---------------------------------------------------------------------------
+# Drawings: the same pictures as vectors, for every size but their own
+# ---------------------------------------------------------------------------
+
+def num(v):
+    text = "%.3f" % v
+    return text.rstrip("0").rstrip(".") if "." in text else text
+
+
+def circle_points(cx, cy, r, steps=96):
+    return [(cx + r * math.cos(2 * math.pi * i / steps), cy + r * math.sin(2 * math.pi * i / steps))
+            for i in range(steps)]
+
+
+def ellipse_points(cx, cy, rx, ry, steps=96):
+    return [(cx + rx * math.cos(2 * math.pi * i / steps), cy + ry * math.sin(2 * math.pi * i / steps))
+            for i in range(steps)]
+
+
+def band_points(cx, cy, r_out, r_in, a0, a1, steps=64):
+    """An annulus sector from angle a0 to a1 (degrees, screen coordinates, a0 < a1)."""
+    angles = [math.radians(a0 + (a1 - a0) * i / steps) for i in range(steps + 1)]
+    outer = [(cx + r_out * math.cos(a), cy + r_out * math.sin(a)) for a in angles]
+    inner = [(cx + r_in * math.cos(a), cy + r_in * math.sin(a)) for a in reversed(angles)]
+    return outer + inner
+
+
+def rect_points(x0, y0, x1, y1):
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+def clip(contour, a, b, c):
+    """The part of a contour where a*x + b*y + c >= 0 (one Sutherland-Hodgman step)."""
+    out = []
+    n = len(contour)
+    for i in range(n):
+        p, q = contour[i], contour[(i + 1) % n]
+        fp, fq = a * p[0] + b * p[1] + c, a * q[0] + b * q[1] + c
+        if fp >= 0:
+            out.append(p)
+        if (fp >= 0) != (fq >= 0):
+            t = fp / (fp - fq)
+            out.append((p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])))
+    return out
+
+
+def clip_to_rect(contour, x0, y0, x1, y1):
+    for a, b, c in ((1, 0, -x0), (-1, 0, x1), (0, 1, -y0), (0, -1, y1)):
+        contour = clip(contour, a, b, c)
+    return contour
+
+
+def inset_convex(points, d):
+    """A convex polygon with every edge moved inwards by d."""
+    n = len(points)
+    area = sum(points[i][0] * points[(i + 1) % n][1] - points[(i + 1) % n][0] * points[i][1] for i in range(n))
+    sign = 1.0 if area > 0 else -1.0
+    lines = []
+    for i in range(n):
+        (x1, y1), (x2, y2) = points[i], points[(i + 1) % n]
+        length = math.hypot(x2 - x1, y2 - y1)
+        nx, ny = -(y2 - y1) / length * sign, (x2 - x1) / length * sign
+        lines.append(((x1 + nx * d, y1 + ny * d), (x2 - x1, y2 - y1)))
+    out = []
+    for i in range(n):
+        (p, r), (q, s) = lines[i - 1], lines[i]
+        cross = r[0] * s[1] - r[1] * s[0]
+        t = ((q[0] - p[0]) * s[1] - (q[1] - p[1]) * s[0]) / cross
+        out.append((p[0] + t * r[0], p[1] + t * r[1]))
+    return out
+
+
+class Drawing:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.defs = []
+        self.body = []
+
+    def fill(self, contours, colour, opacity=None):
+        """Fills the union of the contours once, also where they overlap."""
+        d = " ".join("M" + " L".join("%s %s" % (num(x), num(y)) for x, y in c) + " Z"
+                     for c in contours if len(c) >= 3)
+        if d:
+            extra = ' fill-opacity="%s"' % num(opacity) if opacity is not None else ""
+            self.body.append('<path d="%s" fill="%s"%s/>' % (d, colour, extra))
+
+    def fill_even_odd(self, contours, colour):
+        d = " ".join("M" + " L".join("%s %s" % (num(x), num(y)) for x, y in c) + " Z"
+                     for c in contours if len(c) >= 3)
+        if d:
+            self.body.append('<path d="%s" fill="%s" fill-rule="evenodd"/>' % (d, colour))
+
+    def rect(self, x0, y0, x1, y1, colour):
+        self.body.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
+                         % (num(x0), num(y0), num(x1 - x0), num(y1 - y0), colour))
+
+    def line(self, points, width, colour):
+        """A thick polyline with round joins and caps, as stroke() draws it."""
+        pts = " ".join("%s,%s" % (num(x), num(y)) for x, y in points)
+        self.body.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" '
+                         'stroke-linecap="round" stroke-linejoin="round"/>' % (pts, colour, num(width)))
+
+    def gradient_rect(self, x0, y0, x1, y1, c0, c1):
+        ident = "g%d" % len(self.defs)
+        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="0" x2="%s" y2="0">'
+                         '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
+                         % (ident, num(x0), num(x1), c0, c1))
+        self.rect(x0, y0, x1, y1, "url(#%s)" % ident)
+
+    def write(self, name):
+        lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+                 '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+                 'width="%d" height="%d" viewBox="0 0 %d %d">' % (self.w, self.h, self.w, self.h)]
+        if self.defs:
+            lines.append("<defs>" + "".join(self.defs) + "</defs>")
+        lines += self.body
+        lines.append("</svg>")
+        with open(os.path.join(HERE, name + ".svg"), "w") as f:
+            f.write("\n".join(lines) + "\n")
+
+
+def shadow(dw, contours, dx, dy, colour=GREY):
+    """The dithered shadow: every other pixel grey, so half grey over the background."""
+    dw.fill([[(x + dx, y + dy) for x, y in c] for c in contours], colour, 0.5)
+
+
+def vector_question_mark(dw, cx, top, size, stroke_w, colour, slack=0.3):
+    """question_mark() as shapes, with the same construction."""
+    dot_h = stroke_w
+    gap = max(1.0, stroke_w * 0.5)
+    stem_bottom = top + size - dot_h - gap
+    r_out = size * 0.30
+    r_in = r_out - stroke_w
+    rm = (r_out + r_in) / 2.0
+    bcy = top + r_out
+    end_a = 40.0
+    dw.fill([band_points(cx, bcy, r_out - slack, r_in, 165.0, 360.0 + end_a)], colour)
+    a = math.radians(end_a)
+    nx, ny = cx + rm * math.cos(a), bcy + rm * math.sin(a)
+    knee_y = bcy + r_out - stroke_w * 0.2
+    dw.line([(nx, ny), (cx, knee_y)], stroke_w, colour)
+    dw.rect(cx - stroke_w / 2.0, knee_y, cx + stroke_w / 2.0, stem_bottom, colour)
+    dw.rect(cx - stroke_w / 2.0, top + size - dot_h, cx + stroke_w / 2.0, top + size, colour)
+
+
+def svg_error():
+    dw = Drawing(32, 32)
+    cx, cy, r = ERROR_DISC
+    body = circle_points(cx, cy, r)
+    shadow(dw, [body], 2, 2)
+    dw.fill([body], "#C00000")
+    # The lit part: the body where the disc moved up and left covers it.
+    lit = circle_points(cx - 2.0, cy - 2.0, r + 0.5, 192)
+    for (x1, y1), (x2, y2) in zip(body, body[1:] + body[:1]):
+        a, b = y1 - y2, x2 - x1
+        lit = clip(lit, a, b, -(a * x1 + b * y1))
+    dw.fill([lit], RED)
+    dw.fill_even_odd([body, circle_points(cx, cy, r - 1.0)], MAROON)
+    strokes, width = error_cross(cx, cy)
+    for points in strokes:
+        dw.line(points, width, WHITE)
+    return dw
+
+
+def svg_warning():
+    dw = Drawing(32, 32)
+    triangle, bar, dot = warning_shapes()
+    shadow(dw, [triangle], 1, 2)
+    dw.fill([triangle], BLACK)
+    dw.fill([inset_convex(triangle, 1.0)], YELLOW)
+    dw.fill([bar], BLACK)
+    dw.rect(*dot, BLACK)
+    return dw
+
+
+def vector_balloon(dw):
+    cx, cy, rx, ry = BALLOON
+    outer = [ellipse_points(cx, cy, rx, ry), BALLOON_TAIL]
+    shadow(dw, outer, 2, 2)
+    dw.fill(outer, BLACK)
+    dw.fill([ellipse_points(cx, cy, rx - 1.0, ry - 1.0), inset_convex(BALLOON_TAIL, 1.0)], WHITE)
+
+
+def svg_information():
+    dw = Drawing(32, 32)
+    vector_balloon(dw)
+    for box in INFORMATION_I:
+        dw.rect(*box, BLUE)
+    return dw
+
+
+def svg_confirmation():
+    dw = Drawing(32, 32)
+    vector_balloon(dw)
+    vector_question_mark(dw, 16.0, 3.5, 18.0, 3.0, BLUE)
+    return dw
+
+
+def svg_preview():
+    dw = Drawing(20, 20)
+    lx = ly = 7.5
+    r_out, r_in = 6.9, 4.9
+    dw.line([(12.2, 12.2), (17.3, 17.3)], 3.3, "#402000")
+    dw.line([(12.2, 12.2), (17.3, 17.3)], 1.3, "#804000")
+    dw.line([(12.8, 12.3), (16.6, 16.1)], 0.8, "#C07030")
+    dw.fill([circle_points(lx, ly, r_in)], "#C0E0FF")
+    dw.fill([band_points(lx, ly, r_in - 0.5, r_in - 1.6, 195.0, 245.0)], WHITE)
+    # The frame is lit from the upper left: white, silver, grey along the diagonal.
+    frame = [circle_points(lx, ly, r_out), list(reversed(circle_points(lx, ly, r_in)))]
+    for low, high, colour in ((None, 2 * lx - 6, WHITE), (2 * lx - 6, 2 * lx + 2, SILVER), (2 * lx + 2, None, GREY)):
+        part = []
+        for contour in frame:
+            if low is not None:
+                contour = clip(contour, 1, 1, -low)
+            if high is not None:
+                contour = clip(contour, -1, -1, high)
+            part.append(contour)
+        dw.fill_even_odd(part, colour)
+    dw.fill_even_odd([circle_points(lx, ly, r_out), circle_points(lx, ly, r_out - 1.0)], BLACK)
+    vector_question_mark(dw, lx, 3.5, 8.0, 1.0, NAVY, slack=0.0)
+    return dw
+
+
+def svg_ok():
+    dw = Drawing(18, 18)
+    pts = [(3.5, 9.5), (7.0, 13.0), (14.5, 4.5)]
+    dw.line(pts, 3.0, "#005000")
+    dw.line(pts, 1.0, "#00A000")
+    return dw
+
+
+def svg_cancel():
+    dw = Drawing(18, 18)
+    k = 4.6
+    c = 9.0
+    for colour, width in (("#800000", 3.0), ("#E00000", 1.0)):
+        dw.line([(c - k, c - k), (c + k, c + k)], width, colour)
+        dw.line([(c - k, c + k), (c + k, c - k)], width, colour)
+    return dw
+
+
+def svg_help():
+    dw = Drawing(18, 18)
+    # The darker lower right edge, as a band showing below and right of the mark.
+    vector_question_mark(dw, 8.5 + 0.6, 1.5 + 0.6, 15.0, 3.0, NAVY)
+    vector_question_mark(dw, 8.5, 1.5, 15.0, 3.0, "#0040FF")
+    return dw
+
+
+def svg_app():
+    """draw_app(32) as shapes on its 32 unit grid."""
+    dw = Drawing(32, 32)
+    wx0, wy0, wx1, wy1 = 1, 3, 27, 23
+    dw.fill([rect_points(wx0 + 1, wy0 + 1, wx1 + 1, wy1 + 1)], GREY, 0.5)
+    dw.rect(wx0, wy0, wx1, wy1, BLACK)
+    dw.rect(wx0 + 1, wy0 + 1, wx1 - 1, wy1 - 1, GREY)
+    dw.rect(wx0 + 1, wy0 + 1, wx1 - 2, wy1 - 2, WHITE)
+    dw.rect(wx0 + 2, wy0 + 2, wx1 - 2, wy1 - 2, SILVER)
+    tx0, ty0, tx1 = wx0 + 3, wy0 + 3, wx1 - 3
+    ty1 = ty0 + 5
+    dw.gradient_rect(tx0, ty0, tx1, ty1, NAVY, "#1084D0")
+    cap_y0 = ty0 + (ty1 - ty0 - 2) // 2
+    dw.rect(tx0 + 2, cap_y0, tx0 + 9, cap_y0 + 2, WHITE)
+    bs = ty1 - ty0 - 2
+    bx1, by0 = tx1 - 1, ty0 + 1
+    bx0, by1 = bx1 - bs, by0 + bs
+    dw.rect(bx0, by0, bx1, by1, BLACK)
+    dw.rect(bx0, by0, bx1 - 1, by1 - 1, WHITE)
+    dw.rect(bx0 + 1, by0 + 1, bx1 - 1, by1 - 1, SILVER)
+    y = ty1 + 3
+    for length in (17, 13, 15):
+        if y + 1 > wy1 - 3:
+            break
+        dw.rect(tx0 + 1, y, tx0 + 1 + length, y + 1, GREY)
+        y += 3
+
+    ccx = ccy = 23.5
+    cr = 7.6
+    bells = []
+    for sgn in (-1, 1):
+        a = math.radians(270 + sgn * 45)
+        d = cr + 0.3
+        bells.append((ccx + d * math.cos(a), ccy + d * math.sin(a)))
+    feet = []
+    for sgn in (-1, 1):
+        a = math.radians(90 + sgn * 40)
+        feet.append([(ccx + (cr - 1.0) * math.cos(a), ccy + (cr - 1.0) * math.sin(a)),
+                     (ccx + (cr + 1.6) * math.cos(a), ccy + (cr + 1.6) * math.sin(a))])
+    top_y = ccy - cr
+    hammer = [(ccx - 0.5, top_y - 2.0, ccx + 0.5, top_y + 0.5), (ccx - 2.0, top_y - 2.6, ccx + 2.0, top_y - 1.4)]
+    # One clear unit between the clock and the window behind it.
+    halo = [circle_points(ccx, ccy, cr + 1.0)] + [circle_points(x, y, 4.0) for x, y in bells] \
+        + [rect_points(x0 - 1, y0 - 1, x1 + 1, y1 + 1) for x0, y0, x1, y1 in hammer]
+    dw.fill([clip_to_rect(c, wx0, wy0, wx1, wy1) for c in halo], SILVER)
+
+    # Feet and hammer are thinner than two outlines: all outline.
+    for foot in feet:
+        dw.line(foot, 1.7, BLACK)
+    for x0, y0, x1, y1 in hammer:
+        dw.rect(x0, y0, x1, y1, BLACK)
+    outline = "#604000"
+    for x, y in bells:
+        dw.fill([circle_points(x, y, 3.0)], outline)
+        dw.fill([circle_points(x, y, 2.0)], "#F0D000")
+    # The lit top of the left bell.
+    lit = clip(clip(circle_points(bells[0][0], bells[0][1], 2.0), -1, 0, ccx - cr * 0.9), 0, -1, ccy - cr * 0.7)
+    dw.fill([lit], "#FFFF80")
+    case = circle_points(ccx, ccy, cr)
+    dw.fill([case], outline)
+    inner = circle_points(ccx, ccy, cr - 1.0)
+    dw.fill([inner], "#FFE000")
+    dw.fill([clip(inner, -1, -1, ccx + ccy - cr * 0.6)], "#FFFF80")
+    dw.fill([clip(inner, 1, 1, -(ccx + ccy + cr * 0.6))], "#D0A000")
+    fr = cr - 1.0 - 0.9
+    dw.fill([circle_points(ccx, ccy, fr)], WHITE)
+    rim = [circle_points(ccx, ccy, fr), list(reversed(circle_points(ccx, ccy, fr - 1.0)))]
+    dw.fill_even_odd([clip(c, -1, -1, ccx + ccy) for c in rim], "#A0A0A0")
+    dw.fill_even_odd([clip(c, 1, 1, -(ccx + ccy)) for c in rim], "#E0E0E0")
+    for ang in (0, 90, 180, 270):
+        a = math.radians(ang)
+        r0, r1 = fr - 1.6, fr - 1.0
+        dw.line([(ccx + r0 * math.cos(a), ccy + r0 * math.sin(a)),
+                 (ccx + r1 * math.cos(a), ccy + r1 * math.sin(a))], 0.99, GREY)
+    dw.line([(ccx, ccy), (ccx, ccy - (fr - 1.7))], 0.99, BLACK)
+    dw.line([(ccx, ccy), (ccx + (fr - 2.7) * 0.95, ccy)], 0.99, BLACK)
+    dw.rect(ccx - 0.5, ccy - 0.5, ccx + 0.5, ccy + 0.5, RED)
+    return dw
+
+
 def main():
     pictures = [
-        ("error", draw_error, 16),
-        ("warning", draw_warning, 16),
-        ("information", draw_information, 16),
-        ("confirmation", draw_confirmation, 16),
-        ("preview", draw_preview, 16),
-        ("ok", draw_ok, 16),
-        ("cancel", draw_cancel, 16),
-        ("help", draw_help, 16),
-        ("quorvel", lambda: draw_app(32), 256),
-        ("quorvel-48", lambda: draw_app(48), 256),
+        ("error", draw_error, svg_error, 16),
+        ("warning", draw_warning, svg_warning, 16),
+        ("information", draw_information, svg_information, 16),
+        ("confirmation", draw_confirmation, svg_confirmation, 16),
+        ("preview", draw_preview, svg_preview, 16),
+        ("ok", draw_ok, svg_ok, 16),
+        ("cancel", draw_cancel, svg_cancel, 16),
+        ("help", draw_help, svg_help, 16),
+        ("quorvel", lambda: draw_app(32), svg_app, 256),
+        ("quorvel-48", lambda: draw_app(48), None, 256),
     ]
-    for name, fn, limit in pictures:
+    for name, fn, vector, limit in pictures:
         written, n = fn().write(name, limit)
         print("%-14s %2d colours" % (written + ".xpm", n))
+        if vector:
+            vector().write(name)
+            print("%-14s" % (name + ".svg"))
     for size in (32, 48, 128):
         draw_app(size).write_png("quorvel-%d" % size)
 
