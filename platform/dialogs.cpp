@@ -3,6 +3,8 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/form.h"
+#include "platform/pictures.h"
+#include "platform/textflow.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -12,13 +14,16 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -30,13 +35,13 @@ using namespace Qt::StringLiterals;
 namespace platform {
 namespace {
 
+// At 96 pixels per inch; on a denser screen they grow as the message font does.
 constexpr int iconSize = 32;
+constexpr int leastWidth = 180; // room for the window manager to show the title
 // The delivered message takes input once it has been on the screen this long and nothing
 // has been pressed in it for the second figure.
 constexpr qint64 guardOnScreenMSecs = 1000;
 constexpr qint64 guardQuietMSecs = 500;
-// Measuring and drawing share these, so that the text wraps where it was measured.
-constexpr int textFlags = Qt::TextWordWrap | Qt::TextExpandTabs | Qt::TextShowMnemonic;
 
 struct ButtonDefinition {
     QStringView name;
@@ -72,13 +77,13 @@ KindLook lookOf(TMessageKind kind)
 {
     switch (kind) {
     case mkWarning:
-        return {u"Warning"_s, u":/icons/warning.xpm"_s};
+        return {u"Warning"_s, u"warning"_s};
     case mkError:
-        return {u"Error"_s, u":/icons/error.xpm"_s};
+        return {u"Error"_s, u"error"_s};
     case mkInformation:
-        return {u"Information"_s, u":/icons/information.xpm"_s};
+        return {u"Information"_s, u"information"_s};
     case mkConfirmation:
-        return {u"Confirm"_s, u":/icons/confirmation.xpm"_s};
+        return {u"Confirm"_s, u"confirmation"_s};
     case mkCustom:
         break;
     }
@@ -119,27 +124,98 @@ QString withoutAccelerator(const QString &text)
     return result;
 }
 
-// A label that never takes its text for markup and draws "&x" with x underlined. Being a
-// QLabel keeps the accessible role screen readers expect of a static text; Qt strips the
-// "&" from a label's accessible name only when it has a buddy, so the name is set here.
+// The text block: a label that never takes its text for markup and draws "&x" with x
+// underlined. Being a QLabel keeps the accessible role screen readers expect of a static text;
+// Qt strips the "&" from a label's accessible name only when it has a buddy, so the name is
+// set here. It draws the lines of its flow from a scroll position of its own, which a scroll
+// bar beside it moves when the text is taller than the block; it takes neither the focus nor
+// keys, so that the keyboard stays with the buttons.
 class MessageText : public QLabel {
 public:
     explicit MessageText(const QString &text, QWidget *parent)
         : QLabel(parent)
+        , m_flow(text, font())
     {
         setTextFormat(Qt::PlainText);
         setText(text);
-        setAccessibleName(withoutAccelerator(text));
+        setAccessibleName(m_flow.text());
+    }
+
+    TextFlow &flow() { return m_flow; }
+
+    void scrollWith(QScrollBar *bar)
+    {
+        m_bar = bar;
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(m_flow.lineHeight());
+        connect(bar, &QScrollBar::valueChanged, this, [this](int top) {
+            m_top = top;
+            update();
+        });
+        layOutShown();
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
+        layOutShown();
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(rect(), textFlags | Qt::AlignLeft | Qt::AlignTop, text());
+        const QRect area = event->rect();
+        m_flow.draw(&painter, area.topLeft(), m_top + area.top(), area.height());
     }
+
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (m_bar)
+            QCoreApplication::sendEvent(m_bar, event);
+        else
+            QLabel::wheelEvent(event);
+    }
+
+private:
+    // Lays out what is shown; the lines found replace estimates, and the bar's range follows.
+    void layOutShown()
+    {
+        m_flow.layOut(m_top, height());
+        if (!m_bar)
+            return;
+        const qint64 range = std::clamp<qint64>(m_flow.height() - height(), 0, std::numeric_limits<int>::max());
+        const QSignalBlocker blocker(m_bar);
+        m_bar->setRange(0, int(range));
+        m_bar->setPageStep(height());
+        m_top = m_bar->value();
+    }
+
+    TextFlow m_flow;
+    QScrollBar *m_bar = nullptr;
+    int m_top = 0;
 };
+
+// The frame the window manager puts around the program's windows, as it framed one of them
+// (a shown one, where there is one): the dialog is laid out before it has a frame of its own.
+QMargins expectedFrame()
+{
+    QMargins frame;
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        const QMargins margins = window->frameMargins();
+        if (margins.isNull())
+            continue;
+        if (window->isVisible())
+            return margins;
+        frame = margins;
+    }
+    return frame;
+}
+
+// The text height of a font at 96 pixels per inch, by which the dialog's pictures and least
+// width scale as its other measures do with its font.
+int textHeightAt96(QFont font, int dpi)
+{
+    if (dpi != 96 && font.pointSizeF() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * 96 / 72))));
+    return QFontMetrics(font).height();
+}
 
 // A dialog button that can look out of use while it keeps the focus: the guarded message's
 // buttons show that they take no input yet, and a screen reader still names the focused one.
@@ -338,6 +414,9 @@ private:
         return false;
     }
 
+    // The layout rules, as long as the dialog fits the screen's work area. Where it does not,
+    // the buttons go on as many rows as they need, a word wider than the work area allows breaks
+    // where the line is full, and a text too tall for it scrolls.
     void layOut(const QString &text, TMessageKind iconKind, TDialogButtons buttons)
     {
         const QFontMetrics metrics(font());
@@ -356,15 +435,14 @@ private:
         const int buttonWidth = scaled(w, 12.5);
         const int buttonHeight = scaled(h, 1.75);
         const int buttonSpacing = scaled(w, 1);
+        const int heightAt96 = textHeightAt96(font(), logicalDpiY());
+        const auto dense = [&](int length) { return int(std::lround(double(length) * h / heightAt96)); };
+        const int iconSide = dense(iconSize);
 
-        QSize textSize(0, 0);
-        if (!text.isEmpty()) {
-            const int wrapWidth = QGuiApplication::primaryScreen()->geometry().width() / 2;
-            textSize = metrics.boundingRect(QRect(0, 0, wrapWidth, 0), textFlags, text).size();
-        }
-        const bool hasIcon = iconKind != mkCustom;
-        const int bandWidth = textSize.width() + (hasIcon ? iconSize + iconGap : 0);
-        const int bandHeight = hasIcon ? std::max(textSize.height(), iconSize) : textSize.height();
+        // The client area's room: the work area less the frame.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QMargins frame = expectedFrame();
+        const QSize room = screen->availableGeometry().size().shrunkBy(frame);
 
         std::array<QPushButton *, dialogButtonCount> created = {};
         for (int i = 0; i < dialogButtonCount; ++i) {
@@ -376,30 +454,83 @@ private:
                 break;
         }
         const int count = int(m_buttons.size());
-        const int rowWidth = count ? count * buttonWidth + (count - 1) * buttonSpacing : 0;
+        const auto rowWidthOf = [&](int n) { return n ? n * buttonWidth + (n - 1) * buttonSpacing : 0; };
+        // Rows as few as fit, the buttons shared out evenly over them, the first rows taking the
+        // odd ones.
+        const int fitInRow = std::max(1, (room.width() - 2 * hMargin + buttonSpacing) / (buttonWidth + buttonSpacing));
+        const int rows = count > fitInRow ? (count + fitInRow - 1) / fitInRow : 1;
+        const int perRow = (count + rows - 1) / rows;
+        const int rowWidth = rowWidthOf(std::min(count, perRow));
+        const int buttonsHeight = rows * buttonHeight + (rows - 1) * buttonSpacing;
 
-        const int clientWidth = std::max(bandWidth, rowWidth) + 2 * hMargin;
-        const int clientHeight = bandHeight + buttonHeight + buttonsGap + 2 * vMargin;
-        setFixedSize(clientWidth, clientHeight);
-
+        const bool hasIcon = iconKind != mkCustom;
+        const int iconBand = hasIcon ? iconSide + iconGap : 0;
+        const int bandRoom = room.height() - 2 * vMargin - buttonsGap - buttonsHeight;
+        const int textRoom = room.width() - 2 * hMargin - iconBand;
         if (hasIcon) {
             auto *icon = new QLabel(this);
             icon->setObjectName(u"icon"_s);
             const KindLook look = lookOf(iconKind);
-            icon->setPixmap(QPixmap(look.icon));
+            icon->setPixmap(picture(look.icon, QSize(iconSide, iconSide)));
             // A screen reader names the kind by its picture, as a sighted user reads it.
             icon->setAccessibleName(look.title);
-            icon->setGeometry(hMargin, vMargin, iconSize, iconSize);
+            icon->setGeometry(hMargin, vMargin, iconSide, iconSide);
         }
         auto *message = new MessageText(text, this);
         message->setObjectName(u"message"_s);
-        message->setGeometry(bandWidth - textSize.width() + hMargin, vMargin, textSize.width(), textSize.height());
+        QSize textSize(0, 0);
+        QScrollBar *bar = nullptr;
+        int barWidth = 0;
+        if (!text.isEmpty()) {
+            // Wrapped at words in half the screen's width, a word wider than that as wide as it
+            // is; laid out only as far as the work area's height to see whether it fits.
+            TextFlow &flow = message->flow();
+            const int wrapWidth = screen->geometry().width() / 2;
+            flow.setWidths(wrapWidth, 0);
+            flow.layOut(0, bandRoom + 1);
+            if (flow.complete() && flow.width() > textRoom) {
+                flow.setWidths(wrapWidth, textRoom);
+                flow.layOut(0, bandRoom + 1);
+            }
+            if (flow.complete() && flow.height() <= bandRoom) {
+                textSize = QSize(flow.width(), int(flow.height()));
+            } else {
+                // As wide as the text would be, as far as the work area allows with a scroll bar
+                // beside it, and as many whole lines high as fit.
+                bar = new QScrollBar(Qt::Vertical, this);
+                barWidth = bar->sizeHint().width();
+                const int width = std::clamp(std::max(flow.width(), flow.estimatedWidth(wrapWidth)), 1,
+                                             std::max(1, textRoom - buttonSpacing - barWidth));
+                flow.setWidths(std::min(wrapWidth, width), width);
+                flow.estimateHeights();
+                textSize = QSize(width, std::max(1, bandRoom / flow.lineHeight()) * flow.lineHeight());
+            }
+        }
+        const int blockWidth = textSize.width() + (bar ? buttonSpacing + barWidth : 0);
+        const int bandWidth = blockWidth + iconBand;
+        const int bandHeight = hasIcon ? std::max(textSize.height(), iconSide) : textSize.height();
 
-        int left = (clientWidth - rowWidth) / 2;
-        const int top = bandHeight + vMargin + buttonsGap;
-        for (QPushButton *button : std::as_const(m_buttons)) {
-            button->setGeometry(left, top, buttonWidth, buttonHeight);
-            left += buttonWidth + buttonSpacing;
+        const int clientWidth = std::max(std::max(bandWidth, rowWidth) + 2 * hMargin, dense(leastWidth));
+        const int clientHeight = bandHeight + buttonsHeight + buttonsGap + 2 * vMargin;
+        setFixedSize(clientWidth, clientHeight);
+
+        const int textLeft = bandWidth - blockWidth + hMargin;
+        message->setGeometry(textLeft, vMargin, textSize.width(), textSize.height());
+        if (bar) {
+            bar->setGeometry(textLeft + textSize.width() + buttonSpacing, vMargin, barWidth, textSize.height());
+            message->scrollWith(bar);
+            m_textBar = bar;
+        }
+
+        for (int row = 0; row < rows; ++row) {
+            const int first = row * perRow;
+            const int inRow = std::min(perRow, count - first);
+            int left = (clientWidth - rowWidthOf(inRow)) / 2;
+            const int top = bandHeight + vMargin + buttonsGap + row * (buttonHeight + buttonSpacing);
+            for (int i = first; i < first + inRow; ++i) {
+                m_buttons[i]->setGeometry(left, top, buttonWidth, buttonHeight);
+                left += buttonWidth + buttonSpacing;
+            }
         }
     }
 
@@ -462,6 +593,14 @@ private:
                 return false;
             moveFocus(1);
             return true;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            // A text taller than the dialog scrolls a page; the focus stays on its button.
+            if (!m_textBar || ctrlOrAlt)
+                return false;
+            m_textBar->triggerAction(key->key() == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepSub
+                                                                  : QAbstractSlider::SliderPageStepAdd);
+            return true;
         default:
             break;
         }
@@ -501,6 +640,7 @@ private:
 
     QList<QPushButton *> m_buttons; // layout order
     QPushButton *m_cancel = nullptr;
+    QScrollBar *m_textBar = nullptr;
     QString m_shownText;
     bool m_shownOnce = false;
     bool m_guarded = false;

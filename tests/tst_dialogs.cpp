@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -39,16 +41,24 @@ constexpr int textFlags = Qt::TextWordWrap | Qt::TextExpandTabs | Qt::TextShowMn
 // The dialog's measures, worked out here from the message font on their own.
 struct Measures {
     int hMargin, vMargin, iconGap, buttonsGap, buttonWidth, buttonHeight, buttonSpacing, wrapWidth;
+    int icon, leastWidth; // 32 and 180 at 96 pixels per inch, grown with the font's text height
+    QSize room;           // the work area (the offscreen screen has no frames)
 };
 
 Measures measures()
 {
-    const QFontMetrics metrics(QApplication::font());
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
     const int w = metrics.horizontalAdvance(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s) / 52;
     const int h = metrics.height();
+    QFont at96 = font;
+    at96.setPixelSize(int(std::lround(font.pointSizeF() * 96 / 72)));
+    const int h96 = QFontMetrics(at96).height();
     const auto round = [](double v) { return int(std::lround(v)); };
     return {2 * w, h, round(2.5 * w), round(1.25 * h), round(12.5 * w), round(1.75 * h), w,
-            QGuiApplication::primaryScreen()->geometry().width() / 2};
+            QGuiApplication::primaryScreen()->geometry().width() / 2,
+            round(32.0 * h / h96), round(180.0 * h / h96),
+            QGuiApplication::primaryScreen()->availableGeometry().size()};
 }
 
 QSize textBlock(const QString &text)
@@ -67,6 +77,9 @@ int blockHeight(int lines)
 QImage drawnText(const QLabel *label, const QString &text, int flags)
 {
     QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    // At the screen's density, which sizes the font as it does on the screen.
+    image.setDotsPerMeterX(int(std::lround(label->logicalDpiX() / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(label->logicalDpiY() / 0.0254)));
     // A grabbed widget is drawn on its window's background.
     image.fill(label->palette().color(QPalette::Window));
     QPainter painter(&image);
@@ -85,6 +98,23 @@ QString accessibleName(QWidget *widget)
 QPushButton *button(QDialog *dialog, const char *name)
 {
     return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+QPushButton *button(QDialog *dialog, const QString &name)
+{
+    return dialog->findChild<QPushButton *>(name);
+}
+
+// The object names of a set's buttons, in their order.
+QStringList buttonNames(TDialogButtons buttons)
+{
+    const char *const allNames[] = {"dbYes", "dbNo", "dbOK", "dbCancel", "dbAbort", "dbRetry",
+                                    "dbIgnore", "dbAll", "dbNoToAll", "dbYesToAll", "dbHelp"};
+    QStringList names;
+    for (int i = 0; i < dialogButtonCount; ++i)
+        if (buttons.contains(TDialogButton(i)))
+            names << QString::fromLatin1(allNames[i]);
+    return names;
 }
 
 void pressKeys(QDialog *dialog, const QKeySequence &keys)
@@ -172,11 +202,11 @@ private slots:
         QTest::addColumn<TMessageKind>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("warning") << mkWarning << u"Warning"_s << u":/icons/warning.xpm"_s;
-        QTest::newRow("error") << mkError << u"Error"_s << u":/icons/error.xpm"_s;
-        QTest::newRow("information") << mkInformation << u"Information"_s << u":/icons/information.xpm"_s;
+        QTest::newRow("warning") << mkWarning << u"Warning"_s << u":/icons/warning"_s;
+        QTest::newRow("error") << mkError << u"Error"_s << u":/icons/error"_s;
+        QTest::newRow("information") << mkInformation << u"Information"_s << u":/icons/information"_s;
         QTest::newRow("confirmation is titled Confirm")
-            << mkConfirmation << u"Confirm"_s << u":/icons/confirmation.xpm"_s;
+            << mkConfirmation << u"Confirm"_s << u":/icons/confirmation"_s;
         QTest::newRow("custom: application title, no icon") << mkCustom << applicationTitle << QString();
     }
     void titleAndIconPerKind()
@@ -200,12 +230,16 @@ private slots:
         QVERIFY(m_dialogSeen);
         QCOMPARE(shownTitle, title);
         QCOMPARE(hasIcon, !icon.isEmpty());
-        if (!icon.isEmpty()) {
-            const QImage expected(icon);
-            QVERIFY2(!expected.isNull(), qPrintable(icon));
-            QCOMPARE(shownIcon.convertToFormat(QImage::Format_ARGB32),
-                     expected.convertToFormat(QImage::Format_ARGB32));
-        }
+        if (icon.isEmpty())
+            return;
+        // The bitmap where the icon is shown at its own size; at any other, the drawing of the
+        // same picture rendered at that size, not the bitmap stretched.
+        const int side = measures().icon;
+        QImageReader picture(side == 32 ? icon + u".xpm"_s : icon + u".svg"_s);
+        picture.setScaledSize(QSize(side, side));
+        const QImage expected = picture.read();
+        QVERIFY2(!expected.isNull(), qPrintable(picture.errorString()));
+        QCOMPARE(shownIcon.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
     }
 
     void customTitleWithoutApplicationIsEmpty()
@@ -279,9 +313,9 @@ private slots:
         QTest::newRow("ok, information") << mkInformation << TDialogButtons{dbOK} << u"The file was saved."_s;
         QTest::newRow("all nine, error") << mkError << allNine << u"Choose."_s;
         QTest::newRow("empty text, yes+no, confirmation") << mkConfirmation << TDialogButtons{dbYes, dbNo} << QString();
-        QTest::newRow("empty text, no buttons, custom") << mkCustom << TDialogButtons() << QString();
-        QTest::newRow("long word beside an icon") << mkError << TDialogButtons{dbOK} << QString(80, u'M');
-        QTest::newRow("short text beside an icon: band 32 high")
+        QTest::newRow("empty text, no buttons, custom: the least width") << mkCustom << TDialogButtons() << QString();
+        QTest::newRow("long word beside an icon") << mkError << TDialogButtons{dbOK} << QString(70, u'M');
+        QTest::newRow("one word, one button: the least width, band 32 high")
             << mkInformation << TDialogButtons{dbOK} << u"Hi"_s;
         QTest::newRow("wrapped paragraph, yes+no+cancel, custom")
             << mkCustom << TDialogButtons{dbYes, dbNo, dbCancel}
@@ -289,7 +323,11 @@ private slots:
                "than half of the screen on which the dialog is shown to the user."_s;
         QTest::newRow("two lines with a tab, abort+retry+ignore") << mkWarning
             << TDialogButtons{dbAbort, dbRetry, dbIgnore} << u"Drive A:\tnot ready\r\nRetry?"_s;
+        QTest::newRow("forty lines, ok") << mkInformation << TDialogButtons{dbOK}
+                                         << QStringList(40, u"A line of its own."_s).join(u"\r\n"_s);
     }
+    // Where the dialog the rules give fits the work area, it is exactly that dialog; only at
+    // least 180 pixels wide at 96 pixels per inch, with the buttons centred in that width.
     void layoutFollowsTheFontMetrics()
     {
         QFETCH(TMessageKind, kind);
@@ -299,39 +337,40 @@ private slots:
         const Measures m = measures();
         const QSize block = textBlock(QString(text).replace(u"\r\n"_s, u"\n"_s));
         const bool hasIcon = kind != mkCustom;
-        const int bandWidth = block.width() + (hasIcon ? 32 + m.iconGap : 0);
-        const int bandHeight = hasIcon ? std::max(block.height(), 32) : block.height();
-        QList<const char *> names;
-        const char *const allNames[] = {"dbYes", "dbNo", "dbOK", "dbCancel", "dbAbort", "dbRetry",
-                                        "dbIgnore", "dbAll", "dbNoToAll", "dbYesToAll", "dbHelp"};
-        for (int i = 0; i < dialogButtonCount; ++i)
-            if (buttons.contains(TDialogButton(i)))
-                names << allNames[i];
+        const int bandWidth = block.width() + (hasIcon ? m.icon + m.iconGap : 0);
+        const int bandHeight = hasIcon ? std::max(block.height(), m.icon) : block.height();
+        const QStringList names = buttonNames(buttons);
         const int count = int(names.size());
         const int rowWidth = count ? count * m.buttonWidth + (count - 1) * m.buttonSpacing : 0;
-        const QSize client(std::max(bandWidth, rowWidth) + 2 * m.hMargin,
-                           bandHeight + m.buttonHeight + m.buttonsGap + 2 * m.vMargin);
+        const QSize rules(std::max(bandWidth, rowWidth) + 2 * m.hMargin,
+                          bandHeight + m.buttonHeight + m.buttonsGap + 2 * m.vMargin);
+        if (rules.width() > m.room.width() || rules.height() > m.room.height())
+            QSKIP("the rules' dialog does not fit this screen: dialogFitsTheWorkArea has it");
+        const QSize client(std::max(rules.width(), m.leastWidth), rules.height());
 
         QSize shownClient;
         QRect shownIcon, shownText;
         QList<QRect> shownButtons;
         int buttonCount = -1;
+        bool scrolls = true;
         whenShown([&](QDialog *dialog) {
             shownClient = dialog->size();
             if (auto *icon = dialog->findChild<QLabel *>(u"icon"_s))
                 shownIcon = icon->geometry();
             if (auto *message = dialog->findChild<QLabel *>(u"message"_s))
                 shownText = message->geometry();
-            for (const char *name : std::as_const(names))
+            for (const QString &name : names)
                 if (QPushButton *push = button(dialog, name))
                     shownButtons << push->geometry();
             buttonCount = int(dialog->findChildren<QPushButton *>().size());
+            scrolls = dialog->findChild<QScrollBar *>() != nullptr;
         });
         QCOMPARE(MessageDlg(text, kind, buttons, 0), stayedOpen);
 
         QCOMPARE(shownClient, client);
-        QCOMPARE(shownIcon, hasIcon ? QRect(m.hMargin, m.vMargin, 32, 32) : QRect());
+        QCOMPARE(shownIcon, hasIcon ? QRect(m.hMargin, m.vMargin, m.icon, m.icon) : QRect());
         QCOMPARE(shownText, QRect(bandWidth - block.width() + m.hMargin, m.vMargin, block.width(), block.height()));
+        QVERIFY(!scrolls);
         QCOMPARE(buttonCount, count);
         QCOMPARE(shownButtons.size(), count);
         int left = (client.width() - rowWidth) / 2;
@@ -340,11 +379,157 @@ private slots:
                      QRect(left, bandHeight + m.vMargin + m.buttonsGap, m.buttonWidth, m.buttonHeight));
     }
 
+    void dialogFitsTheWorkArea_data()
+    {
+        QTest::addColumn<TMessageKind>("kind");
+        QTest::addColumn<TDialogButtons>("buttons");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines"); // that the text takes, where known; the scroll bar covers them
+        QTest::newRow("all nine, error") << mkError << allNine << u"Choose."_s << 1;
+        QTest::newRow("all eleven, custom") << mkCustom << TDialogButtons::fromValue(0x7ff) << u"Choose."_s << 1;
+        QTest::newRow("a hundred lines, yes+no") << mkWarning << TDialogButtons{dbYes, dbNo}
+                                                 << QStringList(100, u"Line"_s).join(u"\r\n"_s) << 100;
+        QTest::newRow("20 000 short lines, all nine") << mkInformation << allNine
+                                                       << QStringList(20000, u"a short line"_s).join(u'\n') << 20000;
+        QTest::newRow("a word wider than the screen, ok") << mkError << TDialogButtons{dbOK} << QString(300, u'W') << -1;
+        QTest::newRow("a 200 000-character word, ok") << mkError << TDialogButtons{dbOK} << QString(200000, u'M') << -1;
+        QTest::newRow("a long paragraph of words, no buttons")
+            << mkCustom << TDialogButtons() << QStringList(30000, u"word"_s).join(u' ') << -1;
+    }
+    // Every dialog lies within the work area: its buttons, in their order, on as few rows as
+    // hold them, each row centred; a word wider than the work area broken; a text too tall
+    // scrolled, the buttons below it keeping the keyboard.
+    void dialogFitsTheWorkArea()
+    {
+        QFETCH(TMessageKind, kind);
+        QFETCH(TDialogButtons, buttons);
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+
+        const Measures m = measures();
+        const QStringList names = buttonNames(buttons);
+        const int count = int(names.size());
+        QSize client;
+        QRect textArea, barArea;
+        QList<QRect> shown;
+        int barRange = -1;
+        bool focusable = true;
+        QStringList focused;
+        int scrolledBy = 0;
+        whenShown([&](QDialog *dialog) {
+            client = dialog->size();
+            auto *message = dialog->findChild<QLabel *>(u"message"_s);
+            QVERIFY(message);
+            textArea = message->geometry();
+            for (const QString &name : names)
+                shown << button(dialog, name)->geometry();
+            QScrollBar *bar = dialog->findChild<QScrollBar *>();
+            focusable = message->focusPolicy() != Qt::NoFocus || (bar && bar->focusPolicy() != Qt::NoFocus);
+            if (bar) {
+                barArea = bar->geometry();
+                barRange = bar->maximum() + bar->pageStep();
+                // The keys that scroll leave the focus where it is.
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_PageDown);
+                scrolledBy = bar->value();
+            }
+            for (int i = 0; i <= count; ++i) {
+                QWidget *focus = QApplication::focusWidget();
+                focused << (focus ? focus->objectName() : QString());
+                QTest::keyClick(focus ? focus : dialog, Qt::Key_Tab);
+            }
+        });
+        QCOMPARE(MessageDlg(text, kind, buttons, 0), stayedOpen);
+
+        QVERIFY2(client.width() <= m.room.width() && client.height() <= m.room.height(),
+                 qPrintable(u"%1x%2"_s.arg(client.width()).arg(client.height())));
+        const QRect inside(QPoint(0, 0), client);
+        QVERIFY(inside.contains(textArea));
+        QVERIFY(!focusable);
+        // The buttons in their order, row after row, the rows as few as hold them and sharing
+        // them out evenly, each row in the middle.
+        const int inRow = std::max(1, (m.room.width() - 2 * m.hMargin + m.buttonSpacing) / (m.buttonWidth + m.buttonSpacing));
+        const int rows = count ? (count + inRow - 1) / inRow : 0;
+        QList<QList<QRect>> byRow;
+        for (const QRect &r : std::as_const(shown)) {
+            QVERIFY(inside.contains(r));
+            QCOMPARE(r.size(), QSize(m.buttonWidth, m.buttonHeight));
+            if (byRow.isEmpty() || byRow.back().front().y() != r.y())
+                byRow.append(QList<QRect>());
+            else
+                QCOMPARE(r.x(), byRow.back().back().right() + 1 + m.buttonSpacing);
+            byRow.back() << r;
+        }
+        QCOMPARE(int(byRow.size()), rows);
+        for (int row = 0; row < rows; ++row) {
+            QVERIFY(row == 0 || byRow[row].front().y() > byRow[row - 1].front().y());
+            QVERIFY(byRow[row].size() <= byRow[0].size() && byRow[row].size() >= byRow[0].size() - 1);
+            const int width = byRow[row].back().right() + 1 - byRow[row].front().x();
+            QCOMPARE(byRow[row].front().x(), (client.width() - width) / 2);
+        }
+        if (count)
+            QVERIFY(byRow[0].front().top() > textArea.bottom());
+        // Tab goes round the buttons and nothing else.
+        QCOMPARE(focused.size(), count + 1);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(focused[i], names[i]);
+        if (count)
+            QCOMPARE(focused.back(), names.front());
+        // A text taller than its block scrolls over the whole of it.
+        if (barArea.isValid()) {
+            QVERIFY(inside.contains(barArea));
+            QCOMPARE(barArea.height(), textArea.height());
+            QVERIFY(barArea.left() > textArea.right());
+            QVERIFY(scrolledBy > 0);
+            if (lines > 0)
+                QCOMPARE(barRange, blockHeight(1) * lines);
+        } else {
+            QVERIFY(lines < 0 || textArea.height() == blockHeight(lines));
+        }
+    }
+
+    // A text far taller than the screen is laid out as it is scrolled to: paging to its end
+    // shows all of it, after which the scroll range is exactly the text's height, and going
+    // back shows its top as first drawn.
+    void scrolledTextCoversTheWholeText()
+    {
+        QStringList paragraphs;
+        for (int i = 0; i < 400; ++i)
+            paragraphs << (u"Paragraph %1: "_s.arg(i) + QStringList(i % 7 * 12 + 1, u"words"_s).join(u' '));
+        const QString text = paragraphs.join(u'\n');
+        int pages = 0;
+        int range = -1, expected = -2;
+        QImage first, again;
+        whenShown([&](QDialog *dialog) {
+            auto *message = dialog->findChild<QLabel *>(u"message"_s);
+            QScrollBar *bar = dialog->findChild<QScrollBar *>();
+            QVERIFY(message && bar);
+            first = message->grab().toImage();
+            // From the top down a page at a time, as the keyboard does it.
+            while (bar->value() < bar->maximum() && pages < 10000) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                message->grab();
+                ++pages;
+            }
+            range = bar->maximum() + bar->pageStep();
+            expected = QFontMetrics(message->font())
+                           .boundingRect(QRect(0, 0, message->width(), 0), textFlags, text).height();
+            // Straight back to the top, as a drag of the bar does it.
+            bar->setValue(0);
+            again = message->grab().toImage();
+        });
+        MessageDlg(text, mkInformation, {dbOK}, 0);
+        QVERIFY(pages > 1);
+        QCOMPARE(range, expected);
+        QCOMPARE(again, first);
+    }
+
     void textBlockWrapsAtHalfTheScreenButNeverBreaksAWord_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("oneWord");
-        QTest::newRow("a word wider than half the screen") << QString(80, u'M') << true;
+        // Wider than half the screen, and less wide than the screen.
+        const int width = QFontMetrics(QApplication::font()).horizontalAdvance(u'M');
+        QTest::newRow("a word wider than half the screen") << QString(measures().wrapWidth * 5 / 4 / width, u'M') << true;
         QTest::newRow("many short words")
             << QStringList(40, u"word"_s).join(u' ') << false;
     }
@@ -520,6 +705,14 @@ private slots:
         QTest::newRow("&& shows one &") << u"Tom && Jerry"_s << u"Tom & Jerry"_s << false;
         QTest::newRow("&lt; underlines l, no entity") << u"a &lt; b"_s << u"a lt; b"_s << true;
         QTest::newRow("&x underlines x") << u"&Save the file"_s << u"Save the file"_s << true;
+        const QString wrapped = u"&First\tcolumn and a paragraph long enough to be wrapped at words onto more "
+                                "lines than one, with &&, && and a &last letter underlined.\n\n\tA tab, a blank "
+                                "line before it, and a line break at the end:\n"_s;
+        QTest::newRow("paragraphs wrapped, tabs, blank and last lines, letters underlined")
+            << wrapped
+            << u"First\tcolumn and a paragraph long enough to be wrapped at words onto more lines than one, with "
+               "&, & and a last letter underlined.\n\n\tA tab, a blank line before it, and a line break at the end:\n"_s
+            << true;
     }
     void textIsPlainWithTheAmpersandRule()
     {
@@ -528,7 +721,7 @@ private slots:
         QFETCH(bool, underlined);
         QString name;
         QAccessible::Role role = QAccessible::NoRole;
-        QImage drawn, plain;
+        QImage drawn, plain, byQt;
         whenShown([&](QDialog *dialog) {
             auto *message = dialog->findChild<QLabel *>(u"message"_s);
             QVERIFY(message);
@@ -536,17 +729,17 @@ private slots:
             if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(message))
                 role = accessible->role();
             drawn = message->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            plain = drawnText(message, shown, Qt::TextWordWrap);
+            plain = drawnText(message, shown, Qt::TextWordWrap | Qt::TextExpandTabs);
+            byQt = drawnText(message, text, textFlags);
         });
         MessageDlg(text, mkInformation, {dbOK}, 0);
         QCOMPARE(name, shown);
         QCOMPARE(role, QAccessible::StaticText);
         QVERIFY(!plain.isNull());
-        // Drawn literally: exactly the shown characters, plus an underline under the letter.
-        if (underlined)
-            QVERIFY(drawn != plain);
-        else
-            QCOMPARE(drawn, plain);
+        // Drawn literally, as Qt draws a text with its mnemonic rule: exactly the shown
+        // characters, wrapped where Qt wraps them, and an underline under each marked letter.
+        QCOMPARE(drawn, byQt);
+        QCOMPARE(drawn != plain, underlined);
     }
 
     void lineBreaksAreNormalised_data()
@@ -593,7 +786,9 @@ private slots:
         QList<QAccessible::Role> roles;
         whenShown([&](QDialog *dialog) {
             QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
-            std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+            std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) {
+                return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+            });
             for (QPushButton *push : std::as_const(buttons)) {
                 shownCaptions << push->text();
                 shownNames << accessibleName(push);
