@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/pictures.h"
 #include "platform/textflow.h"
+#include "platform/x11.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -192,14 +193,17 @@ private:
     int m_top = 0;
 };
 
-// The frame the window manager puts around the program's windows, as it framed one of them
-// (a shown one, where there is one): the dialog is laid out before it has a frame of its own.
-QMargins expectedFrame()
+// The frame the window manager will put around the dialog, which is laid out before it is
+// shown: as the manager says when asked, else as it framed another of the program's windows
+// (a shown one, where there is one).
+QMargins expectedFrame(QWidget *dialog)
 {
+    if (const std::optional<QMargins> stated = x11::awaitFrameExtents(dialog))
+        return *stated;
     QMargins frame;
     for (const QWindow *window : QGuiApplication::topLevelWindows()) {
         const QMargins margins = window->frameMargins();
-        if (margins.isNull())
+        if (margins.isNull() || window == dialog->windowHandle())
             continue;
         if (window->isVisible())
             return margins;
@@ -439,9 +443,11 @@ private:
         const auto dense = [&](int length) { return int(std::lround(double(length) * h / heightAt96)); };
         const int iconSide = dense(iconSize);
 
-        // The client area's room: the work area less the frame.
+        // The client area's room: the work area less the frame, asked for as for a window of
+        // a fixed size (a window manager frames a resizable one with handles).
         const QScreen *screen = QGuiApplication::primaryScreen();
-        const QMargins frame = expectedFrame();
+        setFixedSize(size());
+        const QMargins frame = expectedFrame(this);
         const QSize room = screen->availableGeometry().size().shrunkBy(frame);
 
         std::array<QPushButton *, dialogButtonCount> created = {};
