@@ -489,15 +489,12 @@ private:
         int barWidth = 0;
         if (!text.isEmpty()) {
             // Wrapped at words in half the screen's width, a word wider than that as wide as it
-            // is; laid out only as far as the work area's height to see whether it fits.
+            // is unless it is wider than the work area allows; laid out only as far as the work
+            // area's height, to see whether it fits.
             TextFlow &flow = message->flow();
             const int wrapWidth = screen->geometry().width() / 2;
-            flow.setWidths(wrapWidth, 0);
+            flow.setWidths(wrapWidth, std::max(1, textRoom));
             flow.layOut(0, bandRoom + 1);
-            if (flow.complete() && flow.width() > textRoom) {
-                flow.setWidths(wrapWidth, textRoom);
-                flow.layOut(0, bandRoom + 1);
-            }
             if (flow.complete() && flow.height() <= bandRoom) {
                 textSize = QSize(flow.width(), int(flow.height()));
             } else {
