@@ -5,10 +5,12 @@
 #include "platform/form.h"
 #include "platform/runtime.h"
 #include "platform/style.h"
+#include "platform/window.h"
 #include "platform/x11.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -238,6 +240,21 @@ void Application::guard(const std::function<void()> &handler)
         if (theApplication)
             theApplication->showException(error);
     }
+}
+
+int Application::runModal(QDialog &window)
+{
+    if (theApplication && theApplication->m_terminated)
+        return mrCancel;
+    QMetaObject::Connection closeOnTermination;
+    if (theApplication)
+        closeOnTermination = connect(theApplication, &Application::terminationRequested, &window,
+                                     [&window] { window.done(mrCancel); });
+    prepareCentring(&window);
+    // The wait for the window manager's answer handles events, and so may a termination.
+    const int result = theApplication && theApplication->m_terminated ? int(mrCancel) : window.exec();
+    disconnect(closeOnTermination);
+    return result;
 }
 
 void Application::hideApplicationWindow()

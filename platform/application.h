@@ -3,6 +3,7 @@
 // and the program's taskbar button.
 
 #include "platform/clock.h"
+#include "platform/startup.h"
 
 #include <QIcon>
 #include <QObject>
@@ -16,17 +17,13 @@
 #include <stdexcept>
 
 class QApplication;
+class QDialog;
 class QEventLoop;
 class QWidget;
 
 namespace platform {
 
 class Form;
-
-// A failure before the event loop runs; main reports it on one line and exits with 1.
-class StartupError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 class Application : public QObject {
     Q_OBJECT
@@ -81,6 +78,9 @@ public:
     void showException(const std::exception &error);
     // Runs a handler; an error it raises goes to the default error box.
     static void guard(const std::function<void()> &handler);
+    // Shows a window modally and returns its result, unless termination has been requested:
+    // then, and on a request while it is open, the window closes with mrCancel.
+    static int runModal(QDialog &window);
 
     // Hides the window that carries the taskbar button until a window of the program is
     // next created, destroyed, shown or hidden. While a window of the program is minimised

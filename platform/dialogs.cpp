@@ -2,7 +2,6 @@
 
 #include "platform/application.h"
 #include "platform/clock.h"
-#include "platform/form.h"
 #include "platform/pictures.h"
 #include "platform/textflow.h"
 #include "platform/x11.h"
@@ -264,8 +263,7 @@ public:
             return true;
         }();
         Q_UNUSED(factoryInstalled);
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowCloseButtonHint);
+        setDialogBorder(this);
         setWindowModality(Qt::ApplicationModal);
         setWindowTitle(title);
         setFont(QApplication::font());
@@ -343,12 +341,8 @@ protected:
 
     void showEvent(QShowEvent *event) override
     {
-        if (!m_shownOnce && !event->spontaneous()) {
-            m_shownOnce = true;
-            centreOnScreen(this);
-            if (!m_buttons.isEmpty())
-                m_buttons.front()->setFocus(Qt::TabFocusReason);
-        }
+        if (!event->spontaneous() && !std::exchange(m_shownOnce, true))
+            placeAndFocus(this, m_buttons.isEmpty() ? nullptr : m_buttons.front());
         QDialog::showEvent(event);
         if (!event->spontaneous()) {
             // Where the platform announces alerts, this is the cue. On AT-SPI (which passes
@@ -580,10 +574,6 @@ private:
             moveFocus(mods & Qt::ShiftModifier ? -1 : 1);
             return true;
         case Qt::Key_Backtab:
-            if (ctrlOrAlt)
-                return false;
-            moveFocus(-1);
-            return true;
         case Qt::Key_Left:
         case Qt::Key_Up:
             if (ctrlOrAlt)
@@ -609,11 +599,7 @@ private:
         }
         if (mods & Qt::ControlModifier)
             return false;
-        QChar letter;
-        if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
-            letter = QChar(u'a' + (key->key() - Qt::Key_A));
-        else if (const QString typed = key->text(); typed.size() == 1 && typed[0].isLetterOrNumber())
-            letter = typed[0];
+        const QChar letter = acceleratorLetter(key);
         if (letter.isNull())
             return false;
         for (QPushButton *button : std::as_const(m_buttons)) {
@@ -675,25 +661,10 @@ QAccessibleInterface *accessibleMessage(const QString &, QObject *object)
     return dialog ? new AccessibleMessage(dialog) : nullptr;
 }
 
-// Shows the dialog modally, unless the program is ending; a termination request closes it.
-TModalResult run(MessageDialog &dialog)
-{
-    Application *application = Application::instance();
-    if (application && application->terminated())
-        return mrCancel;
-    if (application)
-        QObject::connect(application, &Application::terminationRequested, &dialog,
-                         [&dialog] { dialog.done(mrCancel); });
-    prepareCentring(&dialog);
-    if (application && application->terminated())
-        return mrCancel;
-    return TModalResult(dialog.exec());
-}
-
 TModalResult execute(const QString &text, const QString &title, TMessageKind iconKind, TDialogButtons buttons)
 {
     MessageDialog dialog(text, title, iconKind, buttons);
-    return run(dialog);
+    return TModalResult(Application::runModal(dialog));
 }
 
 } // namespace
@@ -729,7 +700,7 @@ DeliveredMessage::~DeliveredMessage() = default;
 
 TModalResult DeliveredMessage::showModal()
 {
-    return run(*m_dialog);
+    return TModalResult(Application::runModal(*m_dialog));
 }
 
 } // namespace platform

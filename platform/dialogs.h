@@ -2,6 +2,8 @@
 // The standard message dialog: a text with one of the message kinds and a set of dialog
 // buttons, laid out from the message font and shown modally.
 
+#include "platform/window.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -48,10 +50,6 @@ private:
     quint16 m_bits = 0;
 };
 
-// What closed a modal window; the close box and a pending termination give mrCancel.
-enum TModalResult {
-    mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo, mrAll, mrNoToAll, mrYesToAll
-};
 
 // Shows the message dialog with the kind's title and icon and returns the modal result of
 // the button that closed it. The text is plain: only "&" marks an underlined letter.

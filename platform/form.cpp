@@ -1,6 +1,5 @@
 #include "platform/form.h"
 
-#include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "platform/screen.h"
 #include "platform/x11.h"
@@ -46,130 +45,7 @@ bool isMemo(const QWidget *widget)
     return false;
 }
 
-// The frame as Qt reckons it from the window tree, for managers that do not state it.
-QMargins frameOf(QWidget *window)
-{
-    const QWindow *handle = window->windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    const bool plausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
-    return plausible ? frame : QMargins();
-}
-
-// The frame the window manager gives the window, or its best guess before it says.
-QMargins frameNow(QWidget *window)
-{
-    return x11::frameExtents(window).value_or(frameOf(window));
-}
-
-// Placed by the client area (which is what the window manager keeps where it is put),
-// so that the frame around it ends up in the middle of the primary screen, and within
-// the work area (the screen less the desktop's panels): a frame that would reach under a
-// panel moves clear of it, and one larger than the work area keeps its top-left corner,
-// and with it the title bar, on the work area, and as much of the rest as fits.
-void placeOnScreen(QWidget *window, QMargins frame)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect whole = screen->geometry();
-    const QRect work = screen->availableGeometry();
-    const QSize outer = window->size().grownBy(frame);
-    const int left = whole.x() + whole.width() / 2 - outer.width() / 2;
-    const int top = whole.y() + whole.height() / 2 - outer.height() / 2;
-    const QPoint topLeft(std::max(work.left(), std::min(left, work.right() + 1 - outer.width())),
-                         std::max(work.top(), std::min(top, work.bottom() + 1 - outer.height())));
-    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
-}
-
-// A window manager that did not say before the map what frame it gives the window says
-// so when it frames it, at the latest just after the window is first exposed, and one may
-// still change the frame a moment later (xfwm4 takes the borders off a window as large as
-// the work area, which it maximises). The window is placed again whenever its frame
-// differs from the one it was placed with, until a moment after its first exposure; from
-// then on it stays where it is, wherever the user takes it.
-class FollowFrame : public QObject {
-public:
-    FollowFrame(QWidget *window, QMargins placedWith)
-        : QObject(window->windowHandle())
-        , m_window(window)
-        , m_placedWith(placedWith)
-        , m_watch(x11::watchFrameExtents(window, [this] { framed(); }))
-    {
-        window->windowHandle()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
-            exposed();
-        else if (event->type() == QEvent::Hide)
-            deleteLater();
-        return false;
-    }
-
-private:
-    static constexpr int settlePause = 500;
-
-    void exposed()
-    {
-        if (m_exposed)
-            return;
-        m_exposed = true;
-        if (!x11::managerStatesFrames()) {
-            follow(frameOf(m_window));
-            deleteLater();
-            return;
-        }
-        framed();
-        QTimer::singleShot(settlePause, this, [this] { deleteLater(); });
-    }
-
-    void framed()
-    {
-        if (const std::optional<QMargins> frame = x11::frameExtents(m_window))
-            follow(*frame);
-    }
-
-    void follow(QMargins frame)
-    {
-        // A window the manager maximised of its own accord is where the manager keeps it.
-        if (frame == m_placedWith || x11::placedByManager(m_window))
-            return;
-        m_placedWith = frame;
-        placeOnScreen(m_window, frame);
-    }
-
-    QWidget *m_window;
-    QMargins m_placedWith;
-    std::unique_ptr<QObject> m_watch;
-    bool m_exposed = false;
-};
-
 } // namespace
-
-QChar acceleratorOf(const QString &caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] != u'&')
-            return caption[i + 1];
-        ++i;
-    }
-    return {};
-}
-
-void prepareCentring(QWidget *window)
-{
-    x11::awaitFrameExtents(window);
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QMargins frame = frameNow(window);
-    placeOnScreen(window, frame);
-    if (window->windowHandle())
-        new FollowFrame(window, frame);
-}
 
 Form::Form(QWidget *owner)
     : QDialog(owner)
@@ -180,10 +56,17 @@ Form::Form(QWidget *owner)
 
 Form::~Form() = default;
 
+void setColor(QWidget *control, TColor color)
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, desktop.color(color == clWindow ? QPalette::Base : QPalette::Window));
+    control->setPalette(palette);
+}
+
 void Form::loadDefinition()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setDialogBorder(this);
     if (!m_textHeight)
         applyDefinitionFont();
     scaleToTextHeight();
@@ -291,16 +174,10 @@ int Form::showModal()
 {
     const screen::TCursor cursorBefore = screen::cursor();
     const unsigned changesBefore = screen::cursorChanges();
-    Application *application = Application::instance();
-    const auto closeOnTermination =
-        connect(application, &Application::terminationRequested, this, [this] { done(mrCancel); });
     m_modal = true;
     setResult(mrNone);
-    if (!m_shownOnce)
-        prepareCentring(this);
-    const int result = application->terminated() ? int(mrCancel) : exec();
+    const int result = Application::runModal(*this);
     m_modal = false;
-    disconnect(closeOnTermination);
     screen::setCursor(screen::cursorChanges() == changesBefore ? cursorBefore : screen::crDefault);
     return result;
 }
@@ -369,15 +246,13 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 
 void Form::showEvent(QShowEvent *event)
 {
-    if (!m_shownOnce && !event->spontaneous()) {
-        m_shownOnce = true;
-        centreOnScreen(this);
-        for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->window() == this) {
-                w->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
+    if (!event->spontaneous() && !std::exchange(m_shownOnce, true)) {
+        QWidget *firstTabStop = nextInFocusChain();
+        while (firstTabStop != this
+               && !((firstTabStop->focusPolicy() & Qt::TabFocus) && firstTabStop->isEnabled()
+                    && firstTabStop->window() == this))
+            firstTabStop = firstTabStop->nextInFocusChain();
+        placeAndFocus(this, firstTabStop != this ? firstTabStop : nullptr);
     }
     QDialog::showEvent(event);
     if (!event->spontaneous())
@@ -420,12 +295,7 @@ bool Form::handleKey(QWidget *target, QKeyEvent *key)
     default:
         break;
     }
-    const QString text = key->text();
-    QChar letter;
-    if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
-        letter = QChar(u'a' + (key->key() - Qt::Key_A));
-    else if (text.size() == 1 && text[0].isLetterOrNumber())
-        letter = text[0];
+    const QChar letter = acceleratorLetter(key);
     if (letter.isNull())
         return false;
     if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) {

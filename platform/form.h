@@ -12,6 +12,7 @@
 // caption.
 
 #include "platform/application.h"
+#include "platform/window.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -22,17 +23,10 @@ class QLabel;
 
 namespace platform {
 
-// The letter after a single "&" in a caption ("&&" is a literal "&"), or a null QChar.
-QChar acceleratorOf(const QString &caption);
-// Before a top-level window is first shown: asks the window manager what frame it will
-// give the window, so that centreOnScreen places it right at once. Handles the pending
-// events that are no user input meanwhile; does nothing more than once per window.
-void prepareCentring(QWidget *window);
-// Places a top-level window about to be shown, frame included, in the middle of the
-// primary screen and within its work area; a frame larger than the work area has its
-// top-left corner, and so its title bar, on the work area. Follows the frame the window
-// manager gives the window until that is known.
-void centreOnScreen(QWidget *window);
+// The system colours an edit control can have as its background: the desktop's window
+// colour, or its menu colour, which reads as the window's own background.
+enum TColor { clWindow, clMenu };
+void setColor(QWidget *control, TColor color);
 
 class Form : public QDialog {
     Q_OBJECT
@@ -90,7 +84,6 @@ private:
     QPointer<QWidget> m_hintControl;
     QTimer m_hintTimer;
     int m_textHeight = 0;
-    bool m_hintShown = false;
     bool m_shownOnce = false;
     bool m_modal = false;
 };

@@ -1,6 +1,6 @@
 #include "platform/x11.h"
 
-#include "platform/application.h"
+#include "platform/startup.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -7,7 +7,6 @@
 #include "resources/version.h"
 #include "ui_about.h"
 
-#include <QApplication>
 #include <QUrl>
 
 using namespace platform;
@@ -47,9 +46,7 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     loadDefinition();
 
     // The address reads like a label on the window's background, yet can be copied.
-    QPalette palette = ui->Edit1->palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
-    ui->Edit1->setPalette(palette);
+    setColor(ui->Edit1, clMenu);
     // The rule runs along the top of its box, not through its middle.
     ui->Bevel1->setFrameRect(QRect(0, 0, ui->Bevel1->width(), 2 * ui->Bevel1->lineWidth()));
 

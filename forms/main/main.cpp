@@ -3,7 +3,6 @@
 #include "forms/about/about.h"
 #include "ui_main.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -260,8 +259,5 @@ void TfrmMain::EnableMinuteSlider()
 void TfrmMain::paintEnabled(QWidget *control, bool enabled)
 {
     control->setEnabled(enabled);
-    const QPalette desktop = QApplication::palette();
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, desktop.color(enabled ? QPalette::Base : QPalette::Window));
-    control->setPalette(palette);
+    setColor(control, enabled ? clWindow : clMenu);
 }
