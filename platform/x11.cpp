@@ -194,8 +194,12 @@ void exitQuietlyOnConnectionLoss()
     // Qt ends the process with exit(1) when the X server goes away; the handler runs
     // inside that exit and turns it into the 0 of a session that ended.
     watchedConnection = connection();
-    if (watchedConnection)
-        std::atexit(exitIfConnectionLost);
+    if (!watchedConnection)
+        return;
+    std::atexit(exitIfConnectionLost);
+    // The connection goes with Qt's application object, before the program's normal end
+    // runs the handler: that end must not look at it.
+    qAddPostRoutine([] { watchedConnection = nullptr; });
 }
 
 void skipTaskbar(QWidget *window)
