@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QResource>
@@ -36,9 +37,7 @@ QImage readXpm(const QString &path)
     return rows.isEmpty() ? QImage() : QImage(lines.data());
 }
 
-} // namespace
-
-QPixmap picture(const QString &name, QSize size)
+QPixmap draw(const QString &name, QSize size)
 {
     const QString base = u":/icons/"_s + name;
     QImage bitmap = readXpm(base + u".xpm"_s);
@@ -59,6 +58,20 @@ QPixmap picture(const QString &name, QSize size)
     }
     painter.end();
     return QPixmap::fromImage(std::move(image));
+}
+
+} // namespace
+
+QPixmap picture(const QString &name, QSize size)
+{
+    // Drawn once for each size: the windows that show them come and go (the About window at
+    // every opening), and the few pictures at their few sizes are kept for the whole run.
+    static QHash<std::pair<QString, QSize>, QPixmap> drawn;
+    const std::pair key(name, size);
+    auto found = drawn.constFind(key);
+    if (found == drawn.cend())
+        found = drawn.insert(key, draw(name, size));
+    return *found;
 }
 
 } // namespace platform

@@ -527,6 +527,20 @@ private slots:
         restart();
     }
 
+    // The pictures are drawn once for the run, not anew (and kept) at every opening.
+    void picturesAreDrawnOnce()
+    {
+        QList<qint64> keys;
+        for (int opening = 0; opening < 2; ++opening) {
+            openAbout([&](TfrmAbout *about) {
+                keys << about->findChild<QLabel *>(u"Image1"_s)->pixmap().cacheKey();
+                QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+            });
+        }
+        QCOMPARE(keys.size(), 2);
+        QCOMPARE(keys[1], keys[0]);
+    }
+
     void cursor_data()
     {
         QTest::addColumn<QStringList>("path"); // "" is the window's background
