@@ -10,6 +10,8 @@
 #include "platform/shell.h"
 #include "resources/version.h"
 
+#include "modal.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -88,19 +90,10 @@ QList<std::pair<QString, QString>> expectedRecord()
     };
 }
 
-QString builtWith()
-{
-#if defined(__clang__)
-    const QString compiler = u"Clang %1.%2.%3"_s.arg(__clang_major__).arg(__clang_minor__).arg(__clang_patchlevel__);
-#else
-    const QString compiler = u"GCC %1.%2.%3"_s.arg(__GNUC__).arg(__GNUC_MINOR__).arg(__GNUC_PATCHLEVEL__);
-#endif
-    return compiler + u" and Qt "_s + QLatin1String(QT_VERSION_STR);
-}
-
 QStringList creditParagraphs()
 {
-    return {u"This program was created by Vantrel using "_s + builtWith(),
+    // The compiler and Qt of Debian 12, which the program is built with.
+    return {u"This program was created by Vantrel using GCC 12.2.0 and Qt 6.4.2"_s,
             u"Click on my name behind this message to send me email. Click on my Company name to goto my Web Site."_s,
             u"Thank you for supporting Freeware Authors."_s};
 }
@@ -146,33 +139,14 @@ class TestAbout : public QObject {
 private:
     std::unique_ptr<Application> m_application;
     TfrmMain *m_main = nullptr;
-    QTimer m_guard;
-    QList<QPointer<QTimer>> m_polls;
-
-    // Runs `action` on the next window to become the active modal one above `below`, once
-    // it is on the screen.
-    void whenModal(QWidget *below, std::function<void(QWidget *)> action)
-    {
-        auto *poll = new QTimer(this);
-        m_polls << poll;
-        connect(poll, &QTimer::timeout, this, [poll, below = QPointer<QWidget>(below), action = std::move(action)] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == below || !modal->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            if (QTest::qWaitForWindowExposed(modal))
-                action(modal);
-        });
-        poll->start(10);
-    }
+    ModalHelper m_modal;
 
     // Opens the About window with the main window's button, as the user does, runs
     // `whileOpen` on it and returns once the window has closed. A window the script left
     // open is closed with its close box.
     void openAbout(const std::function<void(TfrmAbout *)> &whileOpen)
     {
-        whenModal(nullptr, [whileOpen](QWidget *modal) {
+        m_modal.whenShown([whileOpen](QDialog *modal) {
             auto *about = qobject_cast<TfrmAbout *>(modal);
             QVERIFY2(about, qPrintable(u"the modal window is "_s + modal->windowTitle()));
             whileOpen(about);
@@ -199,30 +173,19 @@ private slots:
     void initTestCase()
     {
         restart();
-        // A modal window a broken script left open fails its test instead of hanging it.
-        m_guard.setInterval(20000);
-        connect(&m_guard, &QTimer::timeout, this, [] {
-            for (int i = 0; i < 5; ++i)
-                if (QWidget *modal = QApplication::activeModalWidget()) {
-                    modal->close();
-                    QTest::qFail("a modal window was left open", __FILE__, __LINE__);
-                }
-        });
     }
 
     void init()
     {
         screen::setCursor(screen::crDefault);
-        m_guard.start();
     }
 
     void cleanup()
     {
-        m_guard.stop();
-        // A step whose window never came must not act on the next test's.
-        qDeleteAll(std::exchange(m_polls, {}));
+        m_modal.reset();
         // The About window is released once its events are handled.
         QTRY_COMPARE(frmAbout, nullptr);
+        QTRY_COMPARE(windowsLeftOpen({m_main, m_application->applicationWindow()}), QStringList());
     }
 
     void cleanupTestCase()
@@ -670,7 +633,7 @@ private slots:
         QStringList buttons;
         bool aboutBelow = false, aboutOpenAfter = false;
         openAbout([&](TfrmAbout *about) {
-            whenModal(about, [&](QWidget *dialog) {
+            m_modal.whenShown([&](QDialog *dialog) {
                 title = dialog->windowTitle();
                 for (const QPushButton *button : dialog->findChildren<QPushButton *>())
                     buttons << button->text();
@@ -678,7 +641,7 @@ private slots:
                     message = label->text();
                 aboutBelow = about->isVisible() && QApplication::activeModalWidget() == dialog;
                 dialog->close();
-            });
+            }, about);
             QTest::mouseDClick(about->findChild<QWidget *>(u"Image1"_s), Qt::LeftButton);
             aboutOpenAfter = about->isVisible() && QApplication::activeModalWidget() == about;
         });

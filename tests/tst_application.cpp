@@ -7,6 +7,8 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 
+#include "modal.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -64,6 +66,7 @@ class TestApplication : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Application> app;
+    ModalHelper m_modal;
 
 private slots:
     void init()
@@ -71,7 +74,12 @@ private slots:
         app = std::make_unique<Application>();
         app->setTitle(u"Quorvel 3.0 PRO"_s);
     }
-    void cleanup() { app.reset(); }
+    void cleanup()
+    {
+        m_modal.reset();
+        app.reset();
+        QTRY_COMPARE(windowsLeftOpen(), QStringList());
+    }
 
     void errorBox_data()
     {
@@ -94,11 +102,7 @@ private slots:
         QString title, text;
         QStringList buttons;
         bool iconShown = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            if (!box)
-                return;
+        const auto look = [&](QDialog *box) {
             title = box->windowTitle();
             if (auto *message = box->findChild<QLabel *>(u"message"_s))
                 text = message->text();
@@ -106,8 +110,8 @@ private slots:
                 buttons << button->text();
             iconShown = box->findChild<QLabel *>(u"icon"_s) != nullptr;
             box->close();
-        });
-        poll.start(10);
+        };
+        m_modal.whenShown(look);
         QTest::mouseClick(form.button, Qt::LeftButton);
         QCOMPARE(form.runs, 1);
         QCOMPARE(title, u"Quorvel 3.0 PRO"_s);
@@ -117,6 +121,7 @@ private slots:
         QVERIFY(!app->terminated());
         QVERIFY(form.isVisible());
         buttons.clear();
+        m_modal.whenShown(look);
         QTest::mouseClick(form.button, Qt::LeftButton);
         QCOMPARE(form.runs, 2);
         QCOMPARE(buttons, QStringList{u"OK"_s});
@@ -182,16 +187,13 @@ private slots:
         bool buttonWhileMinimised = false;
         bool restored = false;
         bool active = false;
-        QTimer::singleShot(0, this, [&] {
-            QWidget *dialog = nullptr;
-            if (QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()); })) {
-                dialog->setWindowState(Qt::WindowMinimized);
-                buttonWhileMinimised = QTest::qWaitFor([&] { return app->applicationWindowShown(); });
-                app->applicationWindow()->setWindowState(Qt::WindowNoState);
-                restored = QTest::qWaitFor([&] { return !dialog->isMinimized(); });
-                active = QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; });
-                dialog->close();
-            }
+        m_modal.whenShown([&](QDialog *dialog) {
+            dialog->setWindowState(Qt::WindowMinimized);
+            buttonWhileMinimised = QTest::qWaitFor([&] { return app->applicationWindowShown(); });
+            app->applicationWindow()->setWindowState(Qt::WindowNoState);
+            restored = QTest::qWaitFor([&] { return !dialog->isMinimized(); });
+            active = QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; });
+            dialog->close();
         });
         MessageDlg(u"Minimise me"_s, mkInformation, {dbOK}, 0);
         QVERIFY(buttonWhileMinimised);
@@ -211,12 +213,9 @@ private slots:
         QCOMPARE(form->windowIcon().pixmap(32).toImage(), expected);
         QCOMPARE(app->applicationWindow()->windowIcon().pixmap(32).toImage(), expected);
         QImage dialogIcon;
-        QTimer::singleShot(0, this, [&] {
-            QWidget *dialog = nullptr;
-            if (QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()); })) {
-                dialogIcon = dialog->windowIcon().pixmap(32).toImage();
-                dialog->close();
-            }
+        m_modal.whenShown([&](QDialog *dialog) {
+            dialogIcon = dialog->windowIcon().pixmap(32).toImage();
+            dialog->close();
         });
         MessageDlg(u"Which icon?"_s, mkWarning, {dbOK}, 0);
         QCOMPARE(dialogIcon, expected);

@@ -5,6 +5,8 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
+#include "modal.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -146,8 +148,8 @@ class TestDialogs : public QObject {
 
 private:
     std::unique_ptr<Application> m_application;
-    std::unique_ptr<QTimer> m_poll;
-    bool m_dialogSeen = false;
+    ModalHelper m_modal;
+    bool m_messageFontAt96 = false;
 
     void newApplication()
     {
@@ -156,40 +158,25 @@ private:
         m_application->setTitle(applicationTitle);
     }
 
-    // Runs look from inside the dialog's modal loop once the dialog is shown and active
-    // (it activates itself; the test does not). A dialog left open by a failed check is
-    // closed with stayedOpen, so that a failure never hangs the run.
-    void whenShown(std::function<void(QDialog *)> look)
-    {
-        m_dialogSeen = false;
-        m_poll = std::make_unique<QTimer>();
-        m_poll->setInterval(10);
-        connect(m_poll.get(), &QTimer::timeout, this, [this, look] {
-            QPointer<QDialog> dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            m_poll->stop();
-            m_dialogSeen = true;
-            if (QTest::qWaitForWindowActive(dialog))
-                look(dialog);
-            else
-                QTest::qFail("the dialog never became the active window", __FILE__, __LINE__);
-            if (dialog && dialog->isVisible())
-                dialog->done(stayedOpen);
-        });
-        m_poll->start();
-    }
-
 private slots:
     void initTestCase()
     {
         newApplication();
         QVERIFY(QGuiApplication::primaryScreen());
+        // At 96 pixels per inch the message font is the one the pixel rows are written for:
+        // Qt's default "Sans Serif" of 9 points, which is DejaVu Sans of 12 pixels.
+        const QFontMetrics metrics(QApplication::font());
+        m_messageFontAt96 = QGuiApplication::primaryScreen()->logicalDotsPerInchY() == 96;
+        if (m_messageFontAt96) {
+            QCOMPARE(metrics.horizontalAdvance(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s) / 52, 7);
+            QCOMPARE(metrics.height(), 14);
+        }
     }
 
     void cleanup()
     {
-        m_poll.reset();
+        m_modal.reset();
+        // Each dialog lives for its one call.
         const QWidgetList windows = QApplication::topLevelWidgets();
         QVERIFY(std::none_of(windows.begin(), windows.end(),
                              [](QWidget *w) { return qobject_cast<QDialog *>(w) != nullptr; }));
@@ -218,7 +205,7 @@ private slots:
         QString shownTitle;
         QImage shownIcon;
         bool hasIcon = false;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             shownTitle = dialog->windowTitle();
             if (auto *label = dialog->findChild<QLabel *>(u"icon"_s)) {
                 hasIcon = true;
@@ -227,7 +214,7 @@ private slots:
             pressKeys(dialog, QKeySequence(Qt::Key_Return));
         });
         QCOMPARE(MessageDlg(u"Message"_s, kind, {dbOK}, 0), mrOk);
-        QVERIFY(m_dialogSeen);
+        QVERIFY(m_modal.seen());
         QCOMPARE(shownTitle, title);
         QCOMPARE(hasIcon, !icon.isEmpty());
         if (icon.isEmpty())
@@ -262,7 +249,7 @@ private slots:
         QFETCH(TMessageKind, iconKind);
         QString shownTitle;
         bool hasIcon = false;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             shownTitle = dialog->windowTitle();
             hasIcon = dialog->findChild<QLabel *>(u"icon"_s) != nullptr;
             pressKeys(dialog, QKeySequence(Qt::Key_Return));
@@ -279,7 +266,7 @@ private slots:
         Qt::WindowModality modality = Qt::NonModal;
         QRect frame;
         bool active = false;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             flags = dialog->windowFlags();
             minimum = dialog->minimumSize();
             maximum = dialog->maximumSize();
@@ -353,7 +340,7 @@ private slots:
         QList<QRect> shownButtons;
         int buttonCount = -1;
         bool scrolls = true;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             shownClient = dialog->size();
             if (auto *icon = dialog->findChild<QLabel *>(u"icon"_s))
                 shownIcon = icon->geometry();
@@ -377,6 +364,70 @@ private slots:
         for (int i = 0; i < count; ++i, left += m.buttonWidth + m.buttonSpacing)
             QCOMPARE(shownButtons[i],
                      QRect(left, bandHeight + m.vMargin + m.buttonsGap, m.buttonWidth, m.buttonHeight));
+    }
+
+    // The same rules in pixels, for the message font at 96 pixels per inch (initTestCase
+    // checks it): a letter 7 pixels wide on average and a text 14 high, so margins of 14,
+    // buttons of 88 by 25 spaced 7 apart, and a text 18 right of its 32-pixel icon.
+    void layoutInPixels_data()
+    {
+        QTest::addColumn<TMessageKind>("kind");
+        QTest::addColumn<TDialogButtons>("buttons");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("icon");
+        QTest::addColumn<QRect>("textBlock");
+        QTest::addColumn<QList<QRect>>("buttonRects");
+        const QRect icon(14, 14, 32, 32);
+        const auto row = [](int count, int left, int top) {
+            QList<QRect> rects;
+            for (int i = 0; i < count; ++i)
+                rects << QRect(left + i * 95, top, 88, 25);
+            return rects;
+        };
+        QTest::newRow("ok, information") << mkInformation << TDialogButtons{dbOK} << u"The file was saved."_s
+                                         << QSize(193, 103) << icon << QRect(64, 14, 115, 14) << row(1, 52, 64);
+        QTest::newRow("empty text, yes+no, confirmation") << mkConfirmation << TDialogButtons{dbYes, dbNo} << QString()
+                                                          << QSize(211, 103) << icon << QRect(64, 14, 0, 0)
+                                                          << row(2, 14, 64);
+        QTest::newRow("all nine, error") << mkError << allNine << u"Choose."_s << QSize(876, 103) << icon
+                                         << QRect(64, 14, 49, 14) << row(9, 14, 64);
+        QTest::newRow("one word, one button: the least width") << mkInformation << TDialogButtons{dbOK} << u"Hi"_s
+                                                               << QSize(180, 103) << icon << QRect(64, 14, 13, 14)
+                                                               << row(1, 46, 64);
+        QTest::newRow("no text, no buttons, custom: the least width")
+            << mkCustom << TDialogButtons() << QString() << QSize(180, 71) << QRect() << QRect(14, 14, 0, 0)
+            << QList<QRect>();
+        QTest::newRow("wrapped paragraph, yes+no+cancel, custom")
+            << mkCustom << TDialogButtons{dbYes, dbNo, dbCancel}
+            << u"The message is long enough to be wrapped onto several lines, because it is wider "
+               "than half of the screen on which the dialog is shown to the user."_s
+            << QSize(661, 99) << QRect() << QRect(14, 14, 633, 28) << row(3, 191, 60);
+    }
+    void layoutInPixels()
+    {
+        QFETCH(TMessageKind, kind);
+        QFETCH(TDialogButtons, buttons);
+        QFETCH(QString, text);
+        if (!m_messageFontAt96)
+            QSKIP("the pixels are those of the message font at 96 pixels per inch");
+        QSize shownClient;
+        QRect shownIcon, shownText;
+        QList<QRect> shownButtons;
+        m_modal.whenShown([&](QDialog *dialog) {
+            shownClient = dialog->size();
+            if (auto *icon = dialog->findChild<QLabel *>(u"icon"_s))
+                shownIcon = icon->geometry();
+            if (auto *message = dialog->findChild<QLabel *>(u"message"_s))
+                shownText = message->geometry();
+            for (const QString &name : buttonNames(buttons))
+                shownButtons << button(dialog, name)->geometry();
+        });
+        MessageDlg(text, kind, buttons, 0);
+        QTEST(shownClient, "client");
+        QTEST(shownIcon, "icon");
+        QTEST(shownText, "textBlock");
+        QTEST(shownButtons, "buttonRects");
     }
 
     void dialogFitsTheWorkArea_data()
@@ -416,7 +467,7 @@ private slots:
         bool focusable = true;
         QStringList focused;
         int scrolledBy = 0;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             client = dialog->size();
             auto *message = dialog->findChild<QLabel *>(u"message"_s);
             QVERIFY(message);
@@ -499,7 +550,7 @@ private slots:
         int pages = 0;
         int range = -1, expected = -2;
         QImage first, again;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             auto *message = dialog->findChild<QLabel *>(u"message"_s);
             QScrollBar *bar = dialog->findChild<QScrollBar *>();
             QVERIFY(message && bar);
@@ -540,7 +591,7 @@ private slots:
         const Measures m = measures();
         const QFontMetrics metrics(QApplication::font());
         QSize shown;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             if (auto *message = dialog->findChild<QLabel *>(u"message"_s))
                 shown = message->size();
         });
@@ -626,15 +677,15 @@ private slots:
         QFETCH(TDialogButtons, buttons);
         QFETCH(QKeySequence, keys);
         QFETCH(TModalResult, result);
-        whenShown([&](QDialog *dialog) { pressKeys(dialog, keys); });
+        m_modal.whenShown([&](QDialog *dialog) { pressKeys(dialog, keys); });
         QCOMPARE(MessageDlg(u"Proceed?"_s, mkConfirmation, buttons, 0), result);
-        QVERIFY(m_dialogSeen);
+        QVERIFY(m_modal.seen());
     }
 
     void focusStartsLeftmostAndTheDefaultLookFollows()
     {
         QStringList focused, defaults;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             const auto record = [&] {
                 QWidget *focus = QApplication::focusWidget();
                 focused << (focus ? focus->objectName() : QString());
@@ -672,7 +723,7 @@ private slots:
     {
         QFETCH(TDialogButtons, buttons);
         QFETCH(bool, viaReject);
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             if (viaReject)
                 dialog->reject();
             else
@@ -684,7 +735,7 @@ private slots:
     void clickingHelpLeavesTheDialogOpen()
     {
         bool openAfterHelp = false;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             QPushButton *help = button(dialog, "dbHelp");
             QVERIFY(help);
             QTest::mouseClick(help, Qt::LeftButton);
@@ -722,7 +773,7 @@ private slots:
         QString name;
         QAccessible::Role role = QAccessible::NoRole;
         QImage drawn, plain, byQt;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             auto *message = dialog->findChild<QLabel *>(u"message"_s);
             QVERIFY(message);
             name = accessibleName(message);
@@ -763,7 +814,7 @@ private slots:
         QFETCH(int, lines);
         QString shownText, name;
         int height = -1;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             auto *message = dialog->findChild<QLabel *>(u"message"_s);
             QVERIFY(message);
             shownText = message->text();
@@ -784,7 +835,7 @@ private slots:
                                 u"Ignore"_s, u"All"_s, u"No to All"_s, u"Yes to All"_s, u"Help"_s};
         QStringList shownCaptions, shownNames;
         QList<QAccessible::Role> roles;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
             std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) {
                 return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
@@ -850,7 +901,7 @@ private slots:
         QFETCH(TModalResult, result);
         qint64 elapsed = 0;
         clock::ScopedSource source(QDateTime::currentDateTime, [&] { return elapsed; });
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             for (const QString &step : steps) {
                 if (!dialog->isVisible())
@@ -886,16 +937,16 @@ private slots:
         const TDialogButtons buttons{dbYes, dbNo};
         const TModalResult shown =
             delivered ? DeliveredMessage(text, mkWarning, buttons, 0).showModal() : MessageDlg(text, mkWarning, buttons, 0);
-        QVERIFY(m_dialogSeen);
+        QVERIFY(m_modal.seen());
         QCOMPARE(shown, result);
     }
 
     void closeBoxWorksDuringTheGuard()
     {
         clock::ScopedSource source(QDateTime::currentDateTime, [] { return qint64(0); });
-        whenShown([](QDialog *dialog) { dialog->close(); });
+        m_modal.whenShown([](QDialog *dialog) { dialog->close(); });
         QCOMPARE(DeliveredMessage(u"Now."_s, mkError, {dbOK}, 0).showModal(), mrCancel);
-        QVERIFY(m_dialogSeen);
+        QVERIFY(m_modal.seen());
     }
 
     // While the guard is up the buttons look out of use; once it is down they look as any
@@ -906,11 +957,11 @@ private slots:
             return button(dialog, "dbYes")->grab().toImage();
         };
         QImage normal, guarded, after;
-        whenShown([&](QDialog *dialog) { normal = leftmost(dialog); });
+        m_modal.whenShown([&](QDialog *dialog) { normal = leftmost(dialog); });
         MessageDlg(u"Look."_s, mkWarning, {dbYes, dbNo}, 0);
         qint64 elapsed = 0;
         clock::ScopedSource source(QDateTime::currentDateTime, [&] { return elapsed; });
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             QCoreApplication::processEvents();
             guarded = leftmost(dialog);
@@ -954,7 +1005,7 @@ private slots:
         QFETCH(QString, copied);
         QGuiApplication::clipboard()->clear();
         bool stayedOpenAfterCopy = false;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
             QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
             stayedOpenAfterCopy = dialog->isVisible();
@@ -970,7 +1021,7 @@ private slots:
         clock::ScopedSource source(QDateTime::currentDateTime, [&] { return elapsed; });
         QGuiApplication::clipboard()->clear();
         QString duringGuard;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
             duringGuard = QGuiApplication::clipboard()->text();
@@ -996,7 +1047,7 @@ private slots:
         QFETCH(bool, delivered);
         QAccessible::Role role = QAccessible::NoRole;
         QString name, description;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(dialog);
             role = accessible->role();
             name = accessible->text(QAccessible::Name);
@@ -1007,7 +1058,7 @@ private slots:
             DeliveredMessage(text, mkWarning, {dbOK}, 0).showModal();
         else
             MessageDlg(text, mkWarning, {dbOK}, 0);
-        QVERIFY(m_dialogSeen);
+        QVERIFY(m_modal.seen());
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(name, u"Warning"_s);
         QCOMPARE(description, u"Tom & Jerry\nnow"_s);
@@ -1030,7 +1081,7 @@ private slots:
     {
         newApplication();
         bool openBefore = false;
-        whenShown([&](QDialog *dialog) {
+        m_modal.whenShown([&](QDialog *dialog) {
             openBefore = dialog->isVisible();
             m_application->terminate();
         });

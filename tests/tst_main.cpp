@@ -4,6 +4,8 @@
 #include "forms/main/main.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+
+#include "modal.h"
 #include "platform/memo.h"
 
 #include <QApplication>
@@ -51,6 +53,7 @@ class TestMain : public QObject {
 
     std::unique_ptr<Application> app;
     TfrmMain *form = nullptr;
+    ModalHelper m_modal;
 
     template <class T = QWidget>
     T *control(const QString &name) const
@@ -82,12 +85,7 @@ class TestMain : public QObject {
     Seen whileModal(const std::function<void()> &action, const std::function<void(QWidget *)> &close = {})
     {
         Seen seen;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || seen.shown)
-                return;
+        m_modal.whenShown([&](QDialog *modal) {
             seen.shown = true;
             seen.at = clock::currentDateTime();
             seen.title = modal->windowTitle();
@@ -100,9 +98,8 @@ class TestMain : public QObject {
             else
                 modal->close();
         });
-        poll.start();
         action();
-        poll.stop();
+        m_modal.reset();
         return seen;
     }
 
@@ -131,6 +128,16 @@ class TestMain : public QObject {
     }
 
 private slots:
+    // The definition is laid out for a text height of 13, which the form's font has at 96
+    // pixels per inch; the rows that give the definition's own geometry rely on it.
+    void initTestCase()
+    {
+        Application probeApplication;
+        TfrmMain probe;
+        if (probe.logicalDpiY() == 96)
+            QCOMPARE(QFontMetrics(probe.font()).height(), 13);
+    }
+
     void init()
     {
         app = std::make_unique<Application>();
@@ -142,12 +149,11 @@ private slots:
 
     void cleanup()
     {
+        m_modal.reset();
         QToolTip::hideText();
         app.reset();
         form = nullptr;
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()
-                    || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                                    [](QWidget *w) { return w->isVisible() && w->windowType() != Qt::ToolTip; }));
+        QTRY_COMPARE(windowsLeftOpen(), QStringList());
     }
 
     void definitionTexts_data()
@@ -199,8 +205,6 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, hint);
         QWidget *widget = control(name);
-        // The layout is defined for a text height of 13, which the form's font has here.
-        QCOMPARE(QFontMetrics(form->font()).height(), 13);
         const bool captioned = qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget);
         if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap() && !label->text().isEmpty()) {
             // A one-line caption may widen its box, and a label move right, clear of a
