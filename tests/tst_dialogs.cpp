@@ -151,6 +151,34 @@ private:
     ModalHelper m_modal;
     bool m_messageFontAt96 = false;
 
+    // Where the dialog put its parts: client area, icon, text block, the set's buttons in
+    // their order; how many buttons it has and whether its text scrolls.
+    struct Layout {
+        QSize client;
+        QRect icon, text;
+        QList<QRect> buttons;
+        int buttonCount = -1;
+        bool scrolls = true;
+    };
+    Layout layoutShown(const QString &text, TMessageKind kind, TDialogButtons buttons)
+    {
+        Layout shown;
+        m_modal.whenShown([&](QDialog *dialog) {
+            shown.client = dialog->size();
+            if (auto *icon = dialog->findChild<QLabel *>(u"icon"_s))
+                shown.icon = icon->geometry();
+            if (auto *message = dialog->findChild<QLabel *>(u"message"_s))
+                shown.text = message->geometry();
+            for (const QString &name : buttonNames(buttons))
+                if (QPushButton *push = button(dialog, name))
+                    shown.buttons << push->geometry();
+            shown.buttonCount = int(dialog->findChildren<QPushButton *>().size());
+            shown.scrolls = dialog->findChild<QScrollBar *>() != nullptr;
+        });
+        [&] { QCOMPARE(MessageDlg(text, kind, buttons, 0), stayedOpen); }();
+        return shown;
+    }
+
     void newApplication()
     {
         m_application.reset();
@@ -326,8 +354,7 @@ private slots:
         const bool hasIcon = kind != mkCustom;
         const int bandWidth = block.width() + (hasIcon ? m.icon + m.iconGap : 0);
         const int bandHeight = hasIcon ? std::max(block.height(), m.icon) : block.height();
-        const QStringList names = buttonNames(buttons);
-        const int count = int(names.size());
+        const int count = int(buttonNames(buttons).size());
         const int rowWidth = count ? count * m.buttonWidth + (count - 1) * m.buttonSpacing : 0;
         const QSize rules(std::max(bandWidth, rowWidth) + 2 * m.hMargin,
                           bandHeight + m.buttonHeight + m.buttonsGap + 2 * m.vMargin);
@@ -335,34 +362,16 @@ private slots:
             QSKIP("the rules' dialog does not fit this screen: dialogFitsTheWorkArea has it");
         const QSize client(std::max(rules.width(), m.leastWidth), rules.height());
 
-        QSize shownClient;
-        QRect shownIcon, shownText;
-        QList<QRect> shownButtons;
-        int buttonCount = -1;
-        bool scrolls = true;
-        m_modal.whenShown([&](QDialog *dialog) {
-            shownClient = dialog->size();
-            if (auto *icon = dialog->findChild<QLabel *>(u"icon"_s))
-                shownIcon = icon->geometry();
-            if (auto *message = dialog->findChild<QLabel *>(u"message"_s))
-                shownText = message->geometry();
-            for (const QString &name : names)
-                if (QPushButton *push = button(dialog, name))
-                    shownButtons << push->geometry();
-            buttonCount = int(dialog->findChildren<QPushButton *>().size());
-            scrolls = dialog->findChild<QScrollBar *>() != nullptr;
-        });
-        QCOMPARE(MessageDlg(text, kind, buttons, 0), stayedOpen);
-
-        QCOMPARE(shownClient, client);
-        QCOMPARE(shownIcon, hasIcon ? QRect(m.hMargin, m.vMargin, m.icon, m.icon) : QRect());
-        QCOMPARE(shownText, QRect(bandWidth - block.width() + m.hMargin, m.vMargin, block.width(), block.height()));
-        QVERIFY(!scrolls);
-        QCOMPARE(buttonCount, count);
-        QCOMPARE(shownButtons.size(), count);
+        const Layout shown = layoutShown(text, kind, buttons);
+        QCOMPARE(shown.client, client);
+        QCOMPARE(shown.icon, hasIcon ? QRect(m.hMargin, m.vMargin, m.icon, m.icon) : QRect());
+        QCOMPARE(shown.text, QRect(bandWidth - block.width() + m.hMargin, m.vMargin, block.width(), block.height()));
+        QVERIFY(!shown.scrolls);
+        QCOMPARE(shown.buttonCount, count);
+        QCOMPARE(shown.buttons.size(), count);
         int left = (client.width() - rowWidth) / 2;
         for (int i = 0; i < count; ++i, left += m.buttonWidth + m.buttonSpacing)
-            QCOMPARE(shownButtons[i],
+            QCOMPARE(shown.buttons[i],
                      QRect(left, bandHeight + m.vMargin + m.buttonsGap, m.buttonWidth, m.buttonHeight));
     }
 
@@ -411,23 +420,11 @@ private slots:
         QFETCH(QString, text);
         if (!m_messageFontAt96)
             QSKIP("the pixels are those of the message font at 96 pixels per inch");
-        QSize shownClient;
-        QRect shownIcon, shownText;
-        QList<QRect> shownButtons;
-        m_modal.whenShown([&](QDialog *dialog) {
-            shownClient = dialog->size();
-            if (auto *icon = dialog->findChild<QLabel *>(u"icon"_s))
-                shownIcon = icon->geometry();
-            if (auto *message = dialog->findChild<QLabel *>(u"message"_s))
-                shownText = message->geometry();
-            for (const QString &name : buttonNames(buttons))
-                shownButtons << button(dialog, name)->geometry();
-        });
-        MessageDlg(text, kind, buttons, 0);
-        QTEST(shownClient, "client");
-        QTEST(shownIcon, "icon");
-        QTEST(shownText, "textBlock");
-        QTEST(shownButtons, "buttonRects");
+        const Layout shown = layoutShown(text, kind, buttons);
+        QTEST(shown.client, "client");
+        QTEST(shown.icon, "icon");
+        QTEST(shown.text, "textBlock");
+        QTEST(shown.buttons, "buttonRects");
     }
 
     void dialogFitsTheWorkArea_data()
