@@ -91,6 +91,16 @@ bool supported(xcb_connection_t *c, Atom feature)
     return std::find(atoms.begin(), atoms.end(), atom(c, feature)) != atoms.end();
 }
 
+// The X event a native event filter is handed, if it is one of the given type.
+template <class Event>
+const Event *xcbEvent(const QByteArray &type, void *message, uint8_t responseType)
+{
+    if (type != "xcb_generic_event_t")
+        return nullptr;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    return (event->response_type & 0x7f) == responseType ? static_cast<const Event *>(message) : nullptr;
+}
+
 xcb_connection_t *watchedConnection = nullptr;
 
 void exitIfConnectionLost()
@@ -146,13 +156,8 @@ public:
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
-        if (notify->window == m_window && notify->atom == m_atom && notify->state == XCB_PROPERTY_NEW_VALUE)
+        const auto *notify = xcbEvent<xcb_property_notify_event_t>(type, message, XCB_PROPERTY_NOTIFY);
+        if (notify && notify->window == m_window && notify->atom == m_atom && notify->state == XCB_PROPERTY_NEW_VALUE)
             m_changed();
         return false;
     }
@@ -240,12 +245,10 @@ class DestroyedWindows : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type != "xcb_generic_event_t")
+        const auto *notify = xcbEvent<xcb_destroy_notify_event_t>(type, message, XCB_DESTROY_NOTIFY);
+        if (!notify)
             return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
-            return false;
-        const xcb_window_t destroyed = reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window;
+        const xcb_window_t destroyed = notify->window;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             // Qt destroys its own windows only once they are hidden.
             if (widget->internalWinId() == destroyed && widget->isVisible())
