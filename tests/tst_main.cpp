@@ -786,15 +786,18 @@ private slots:
         perform(steps);
 
         // While waiting, time runs 15 s per 5 ms tick: only a program that handles events
-        // while it waits ever sees its message fall due. Meanwhile nothing may be on screen.
+        // while it waits ever sees its message fall due. Until the message is up, nothing may
+        // be on screen (once it has closed, the taskbar button's removal may still be on its way).
         bool visibleWhileWaiting = false;
+        bool delivered = false;
         QTimer tick;
         connect(&tick, &QTimer::timeout, this, [&] {
-            if (!QApplication::activeModalWidget()) {
-                visibleWhileWaiting |= form->isVisible() || app->applicationWindowShown();
-                wall = wall.addSecs(15);
-                elapsed += 15'000;
-            }
+            delivered |= QApplication::activeModalWidget() != nullptr;
+            if (delivered)
+                return;
+            visibleWhileWaiting |= form->isVisible() || app->applicationWindowShown();
+            wall = wall.addSecs(15);
+            elapsed += 15'000;
         });
         tick.start(5);
         const Seen seen = whileModal([&] { press(u"chkMessage"_s, Qt::Key_Return); });
