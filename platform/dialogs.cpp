@@ -1,7 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/application.h"
-#include "platform/clock.h"
+#include "platform/inputguard.h"
 #include "platform/pictures.h"
 #include "platform/textflow.h"
 #include "platform/x11.h"
@@ -22,13 +22,11 @@
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -38,10 +36,6 @@ namespace {
 // At 96 pixels per inch; on a denser screen they grow as the message font does.
 constexpr int iconSize = 32;
 constexpr int leastWidth = 180; // room for the window manager to show the title
-// The delivered message takes input once it has been on the screen this long and nothing
-// has been pressed in it for the second figure.
-constexpr qint64 guardOnScreenMSecs = 1000;
-constexpr qint64 guardQuietMSecs = 500;
 
 struct ButtonDefinition {
     QStringView name;
@@ -270,15 +264,6 @@ public:
         const QString lines = normaliseLineBreaks(text);
         m_shownText = withoutAccelerator(lines);
         layOut(lines, iconKind, buttons);
-        m_guardCheck.setSingleShot(true);
-        m_guardCheck.setTimerType(Qt::PreciseTimer);
-        connect(&m_guardCheck, &QTimer::timeout, this, &MessageDialog::checkGuard);
-    }
-
-    ~MessageDialog() override
-    {
-        if (m_guarded)
-            qApp->removeEventFilter(this);
     }
 
     void reject() override { done(mrCancel); }
@@ -287,15 +272,16 @@ public:
     QString shownText() const { return m_shownText; }
 
     // From now on the dialog holds back input as the delivered message does, from its first
-    // appearance on the screen until the user has seen it.
+    // appearance on the screen until the user has seen it; its buttons look out of use
+    // meanwhile, and the leftmost has the focus once they take input.
     void guardInput()
     {
-        m_guarded = true;
-        for (QPushButton *button : std::as_const(m_buttons))
-            static_cast<DialogButton *>(button)->setDrawnDisabled(true);
-        // Before every other filter and handler, whichever part of the dialog a key or a
-        // press is meant for.
-        qApp->installEventFilter(this);
+        setButtonsDrawnDisabled(true);
+        m_guard = std::make_unique<InputGuard>(this, [this] {
+            setButtonsDrawnDisabled(false);
+            if (!m_buttons.isEmpty())
+                m_buttons.front()->setFocus(Qt::OtherFocusReason);
+        });
     }
 
     // Title, text and captions between lines of dashes, captions three spaces apart.
@@ -318,9 +304,6 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_guarded && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this
-            && holdBack(static_cast<QWidget *>(watched), event))
-            return true;
         if (event->type() == QEvent::KeyPress && std::find(m_buttons.begin(), m_buttons.end(), watched) != m_buttons.end())
             return handleKey(static_cast<QKeyEvent *>(event));
         return false;
@@ -330,10 +313,8 @@ protected:
     {
         QDialog::paintEvent(event);
         // Drawn on a visible window: the message is on the screen from here on.
-        if (m_guarded && m_onScreenSince < 0 && isVisible()) {
-            m_onScreenSince = clock::elapsedMSecs();
-            checkGuard();
-        }
+        if (m_guard && isVisible())
+            m_guard->onScreen();
     }
 
     // QDialog's own handling would reject on Esc and press a default button of its choice.
@@ -361,55 +342,10 @@ protected:
     }
 
 private:
-    // Swallows what the guard holds back. Every key and press counts as the user's input,
-    // so that a user who keeps typing keeps the guard up; the first one after the guard has
-    // ended goes through.
-    bool holdBack(QWidget *target, QEvent *event)
+    void setButtonsDrawnDisabled(bool drawnDisabled)
     {
-        bool swallowed = true;
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            // A press elsewhere (on the text's scroll bar) does what it does.
-            swallowed = qobject_cast<QAbstractButton *>(target) != nullptr;
-            break;
-        default:
-            return false;
-        }
-        if (!checkGuard())
-            return false;
-        m_lastInput = clock::elapsedMSecs();
-        checkGuard();
-        return swallowed;
-    }
-
-    // Ends the guard once the message has been on the screen long enough and nothing has
-    // been pressed in it for a while; until then keeps a timer for the moment it may end.
-    // Returns whether the guard is still up.
-    bool checkGuard()
-    {
-        if (!m_guarded)
-            return false;
-        if (m_onScreenSince < 0)
-            return true;
-        const qint64 until = std::max(m_onScreenSince + guardOnScreenMSecs, m_lastInput + guardQuietMSecs);
-        const qint64 now = clock::elapsedMSecs();
-        if (now < until) {
-            m_guardCheck.start(int(until - now));
-            return true;
-        }
-        m_guarded = false;
-        m_guardCheck.stop();
-        qApp->removeEventFilter(this);
         for (QPushButton *button : std::as_const(m_buttons))
-            static_cast<DialogButton *>(button)->setDrawnDisabled(false);
-        if (!m_buttons.isEmpty())
-            m_buttons.front()->setFocus(Qt::OtherFocusReason);
-        return false;
+            static_cast<DialogButton *>(button)->setDrawnDisabled(drawnDisabled);
     }
 
     // The layout rules, as long as the dialog fits the screen's work area. Where it does not,
@@ -632,10 +568,7 @@ private:
     QScrollBar *m_textBar = nullptr;
     QString m_shownText;
     bool m_shownOnce = false;
-    bool m_guarded = false;
-    qint64 m_onScreenSince = -1;                       // elapsed-time clock
-    qint64 m_lastInput = std::numeric_limits<qint64>::min() / 2; // elapsed-time clock; never
-    QTimer m_guardCheck;
+    std::unique_ptr<InputGuard> m_guard; // the delivered message's
 };
 
 namespace {
