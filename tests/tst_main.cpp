@@ -788,14 +788,17 @@ private slots:
         // While waiting, time runs 15 s per 5 ms tick: only a program that handles events
         // while it waits ever sees its message fall due. Until the message is up, nothing may
         // be on screen (once it has closed, the taskbar button's removal may still be on its way).
-        bool visibleWhileWaiting = false;
+        QString visibleWhileWaiting;
         bool delivered = false;
         QTimer tick;
         connect(&tick, &QTimer::timeout, this, [&] {
             delivered |= QApplication::activeModalWidget() != nullptr;
             if (delivered)
                 return;
-            visibleWhileWaiting |= form->isVisible() || app->applicationWindowShown();
+            if (visibleWhileWaiting.isEmpty() && (form->isVisible() || app->applicationWindowShown()))
+                visibleWhileWaiting = u"at %1: composition window %2, taskbar button %3, windows [%4]"_s.arg(
+                    wall.toString(Qt::ISODate), form->isVisible() ? u"shown"_s : u"hidden"_s,
+                    app->applicationWindowShown() ? u"shown"_s : u"hidden"_s, windowsLeftOpen().join(u", "_s));
             wall = wall.addSecs(15);
             elapsed += 15'000;
         });
@@ -803,7 +806,7 @@ private slots:
         const Seen seen = whileModal([&] { press(u"chkMessage"_s, Qt::Key_Return); });
         tick.stop();
         QVERIFY(seen.shown);
-        QVERIFY(!visibleWhileWaiting);
+        QVERIFY2(visibleWhileWaiting.isEmpty(), qPrintable(visibleWhileWaiting));
         QVERIFY2(seen.at >= due, qPrintable(seen.at.toString(Qt::ISODateWithMs)));
         QVERIFY2(seen.at < due.addSecs(16), qPrintable(seen.at.toString(Qt::ISODateWithMs)));
         QVERIFY(app->terminated());
