@@ -786,14 +786,13 @@ private slots:
         perform(steps);
 
         // While waiting, time runs 15 s per 5 ms tick: only a program that handles events
-        // while it waits ever sees its message fall due. Until the message is up, nothing may
-        // be on screen (once it has closed, the taskbar button's removal may still be on its way).
+        // while it waits ever sees its message fall due. Until the message has come up,
+        // nothing may be on screen; the next tick may come only once it has come and gone,
+        // before the taskbar button's removal has.
         QString visibleWhileWaiting;
-        bool delivered = false;
         QTimer tick;
         connect(&tick, &QTimer::timeout, this, [&] {
-            delivered |= QApplication::activeModalWidget() != nullptr;
-            if (delivered)
+            if (m_modal.seen() || QApplication::activeModalWidget())
                 return;
             if (visibleWhileWaiting.isEmpty() && (form->isVisible() || app->applicationWindowShown()))
                 visibleWhileWaiting = u"at %1: composition window %2, taskbar button %3, windows [%4]"_s.arg(
