@@ -85,6 +85,22 @@ std::vector<uint32_t> property(xcb_connection_t *c, xcb_window_t window, xcb_ato
     return items;
 }
 
+// Sends the window manager a client message about the window, to the root window as the
+// window manager standard has them sent.
+void sendToManager(xcb_connection_t *c, xcb_window_t window, Atom type, uint32_t first = 0, uint32_t second = 0)
+{
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(c, type);
+    message.data.data32[0] = first;
+    message.data.data32[1] = second;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+}
+
 bool supported(xcb_connection_t *c, Atom feature)
 {
     const std::vector<uint32_t> atoms = property(c, rootOf(c), atom(c, NetSupported), XCB_ATOM_ATOM);
@@ -226,17 +242,8 @@ void activate(QWindow *window)
         window->requestActivate();
         return;
     }
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(window->winId());
-    message.type = atom(c, ActiveWindow);
-    message.data.data32[0] = 2; // the request comes from a pager, that is from the user
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(c);
+    // Source 2: the request comes from a pager, that is from the user.
+    sendToManager(c, xcb_window_t(window->winId()), ActiveWindow, 2, XCB_CURRENT_TIME);
 }
 
 namespace {
@@ -323,21 +330,13 @@ std::optional<QMargins> awaitFrameExtents(QWidget *window)
         return known;
     if (!managerAnswersFrameRequests || !supported(c, RequestFrameExtents))
         return {};
-    const auto id = xcb_window_t(window->winId());
     QEventLoop loop;
     bool answered = false;
     const auto watcher = watchFrameExtents(window, [&] {
         answered = true;
         loop.quit();
     });
-    xcb_client_message_event_t request = {};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = id;
-    request.type = atom(c, RequestFrameExtents);
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&request));
-    xcb_flush(c);
+    sendToManager(c, xcb_window_t(window->winId()), RequestFrameExtents);
     QTimer::singleShot(frameAnswerGuard, &loop, &QEventLoop::quit);
     // Keys and clicks wait for the window that is about to appear.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
