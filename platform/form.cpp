@@ -2,7 +2,6 @@
 
 #include "platform/pictures.h"
 #include "platform/screen.h"
-#include "platform/x11.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,10 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolTip>
-#include <QWindow>
 
 namespace platform {
 namespace {
@@ -47,6 +44,14 @@ bool isMemo(const QWidget *widget)
 
 } // namespace
 
+void setColor(QWidget *control, TColor color)
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, desktop.color(color == clWindow ? QPalette::Base : QPalette::Window));
+    control->setPalette(palette);
+}
+
 Form::Form(QWidget *owner)
     : QDialog(owner)
 {
@@ -55,14 +60,6 @@ Form::Form(QWidget *owner)
 }
 
 Form::~Form() = default;
-
-void setColor(QWidget *control, TColor color)
-{
-    const QPalette desktop = QApplication::palette();
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, desktop.color(color == clWindow ? QPalette::Base : QPalette::Window));
-    control->setPalette(palette);
-}
 
 void Form::loadDefinition()
 {
