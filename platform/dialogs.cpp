@@ -344,8 +344,8 @@ protected:
 private:
     void setButtonsDrawnDisabled(bool drawnDisabled)
     {
-        for (QPushButton *button : std::as_const(m_buttons))
-            static_cast<DialogButton *>(button)->setDrawnDisabled(drawnDisabled);
+        for (DialogButton *button : std::as_const(m_buttons))
+            button->setDrawnDisabled(drawnDisabled);
     }
 
     // The layout rules, as long as the dialog fits the screen's work area. Where it does not,
@@ -380,7 +380,7 @@ private:
         const QMargins frame = expectedFrame(this);
         const QSize room = screen->availableGeometry().size().shrunkBy(frame);
 
-        std::array<QPushButton *, dialogButtonCount> created = {};
+        std::array<DialogButton *, dialogButtonCount> created = {};
         for (int i = 0; i < dialogButtonCount; ++i) {
             if (buttons.contains(TDialogButton(i)))
                 m_buttons << (created[i] = createButton(TDialogButton(i)));
@@ -467,7 +467,7 @@ private:
         }
     }
 
-    QPushButton *createButton(TDialogButton button)
+    DialogButton *createButton(TDialogButton button)
     {
         const ButtonDefinition &definition = buttonDefinitions[button];
         auto *push = new DialogButton(definition.caption.toString(), this);
@@ -547,7 +547,7 @@ private:
         return false;
     }
 
-    QPushButton *focusedButton() const
+    DialogButton *focusedButton() const
     {
         const auto found = std::find(m_buttons.begin(), m_buttons.end(), focusWidget());
         return found == m_buttons.end() ? nullptr : *found;
@@ -563,7 +563,7 @@ private:
         m_buttons[next]->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     }
 
-    QList<QPushButton *> m_buttons; // layout order
+    QList<DialogButton *> m_buttons; // layout order
     QPushButton *m_cancel = nullptr;
     QScrollBar *m_textBar = nullptr;
     QString m_shownText;
