@@ -195,11 +195,6 @@ int Application::run()
     return 0;
 }
 
-void Application::processMessages()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 void Application::processMessagesUntil(const clock::Deadline &deadline)
 {
     // The timer only wakes the wait: Qt's timers stand still while the machine sleeps.

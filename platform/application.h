@@ -61,8 +61,6 @@ public:
     // Shows the main form and runs the event loop until termination is requested; returns
     // the exit code.
     int run();
-    // Handles every pending event and returns at once.
-    void processMessages();
     // Waits for events and handles them; returns once something was handled, at the
     // deadline, or after at most a second (so that a clock set, or a machine woken from
     // suspend, is noticed soon), whichever comes first.

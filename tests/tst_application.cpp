@@ -150,7 +150,7 @@ private slots:
             // The request cuts nothing short: the handler goes on, and events are still
             // handled while it runs.
             QTimer::singleShot(0, this, [&] { steps << u"event handled"_s; });
-            app->processMessages();
+            QCoreApplication::processEvents();
             steps << u"handler returns"_s;
         });
         QCOMPARE(app->run(), 0);
