@@ -136,6 +136,7 @@ public:
     }
 
     TextFlow &flow() { return m_flow; }
+    const TextFlow &flow() const { return m_flow; }
 
     void scrollWith(QScrollBar *bar)
     {
@@ -261,15 +262,13 @@ public:
         setWindowModality(Qt::ApplicationModal);
         setWindowTitle(title);
         setFont(QApplication::font());
-        const QString lines = normaliseLineBreaks(text);
-        m_shownText = withoutAccelerator(lines);
-        layOut(lines, iconKind, buttons);
+        layOut(normaliseLineBreaks(text), iconKind, buttons);
     }
 
     void reject() override { done(mrCancel); }
 
     // The text as the dialog shows it: one LF per line break, "&" applied.
-    QString shownText() const { return m_shownText; }
+    const QString &shownText() const { return m_message->flow().text(); }
 
     // From now on the dialog holds back input as the delivered message does, from its first
     // appearance on the screen until the user has seen it; its buttons look out of use
@@ -291,7 +290,7 @@ public:
         QString captions;
         for (const QPushButton *button : m_buttons)
             captions += withoutAccelerator(button->text()) + u"   "_s;
-        return rule + windowTitle() + u'\n' + rule + m_shownText + u'\n' + rule + captions + u'\n' + rule;
+        return rule + windowTitle() + u'\n' + rule + shownText() + u'\n' + rule + captions + u'\n' + rule;
     }
 
 protected:
@@ -412,7 +411,7 @@ private:
             icon->setAccessibleName(look.title);
             icon->setGeometry(hMargin, vMargin, iconSide, iconSide);
         }
-        auto *message = new MessageText(text, this);
+        auto *message = m_message = new MessageText(text, this);
         message->setObjectName(u"message"_s);
         QSize textSize(0, 0);
         QScrollBar *bar = nullptr;
@@ -566,7 +565,7 @@ private:
     QList<DialogButton *> m_buttons; // layout order
     QPushButton *m_cancel = nullptr;
     QScrollBar *m_textBar = nullptr;
-    QString m_shownText;
+    MessageText *m_message = nullptr;
     bool m_shownOnce = false;
     std::unique_ptr<InputGuard> m_guard; // the delivered message's
 };
