@@ -65,6 +65,9 @@ protected:
         // Out of the program's window group: some managers (xfwm4) minimise and restore a
         // window's whole group with it, the dialogs and the composition window included.
         x11::leaveWindowGroup(this);
+        // Closing the taskbar entry ends the program, also while a modal window is up.
+        if (!std::exchange(m_closeWatched, true))
+            x11::onCloseRequest(this, [] { Application::instance()->terminate(); });
         QWidget::showEvent(event);
     }
     void closeEvent(QCloseEvent *event) override
@@ -86,6 +89,7 @@ protected:
 
 private:
     std::function<void()> m_activated;
+    bool m_closeWatched = false;
 };
 
 } // namespace
@@ -239,6 +243,16 @@ void Application::guard(const std::function<void()> &handler)
 
 int Application::runModal(QDialog &window)
 {
+    return runDialog(window, true);
+}
+
+int Application::runShown(QDialog &window)
+{
+    return runDialog(window, false);
+}
+
+int Application::runDialog(QDialog &window, bool modal)
+{
     if (theApplication && theApplication->m_terminated)
         return mrCancel;
     QMetaObject::Connection closeOnTermination;
@@ -247,7 +261,20 @@ int Application::runModal(QDialog &window)
                                      [&window] { window.done(mrCancel); });
     prepareCentring(&window);
     // The wait for the window manager's answer handles events, and so may a termination.
-    const int result = theApplication && theApplication->m_terminated ? int(mrCancel) : window.exec();
+    int result = mrCancel;
+    if (!(theApplication && theApplication->m_terminated)) {
+        if (modal) {
+            result = window.exec();
+        } else {
+            QEventLoop loop;
+            connect(&window, &QDialog::finished, &loop, [&](int closedWith) {
+                result = closedWith;
+                loop.quit();
+            });
+            window.show();
+            loop.exec(QEventLoop::DialogExec);
+        }
+    }
     disconnect(closeOnTermination);
     return result;
 }
@@ -276,7 +303,8 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
         if (isProgramWindow(widget, m_applicationWindow.get())) {
             if (type == QEvent::Show) {
                 x11::skipTaskbar(widget);
-                m_awaitingActivation.insert(widget->windowHandle());
+                if (!widget->testAttribute(Qt::WA_ShowWithoutActivating))
+                    m_awaitingActivation.insert(widget->windowHandle());
             } else {
                 m_awaitingActivation.remove(widget->windowHandle());
             }

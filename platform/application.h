@@ -79,6 +79,10 @@ public:
     // Shows a window modally and returns its result, unless termination has been requested:
     // then, and on a request while it is open, the window closes with mrCancel.
     static int runModal(QDialog &window);
+    // Shows a window and returns its result once it closes, as runModal does, but without
+    // blocking the program's other windows: a modal window asks the window manager for the
+    // keyboard as it comes up, this one has it only as the program decides.
+    static int runShown(QDialog &window);
 
     // Hides the window that carries the taskbar button until a window of the program is
     // next created, destroyed, shown or hidden. While a window of the program is minimised
@@ -95,6 +99,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static int runDialog(QDialog &window, bool modal);
     void adoptForm(std::unique_ptr<Form> form);
     void programWindowsChanged();
     void syncApplicationWindow();

@@ -36,6 +36,11 @@ namespace {
 // At 96 pixels per inch; on a denser screen they grow as the message font does.
 constexpr int iconSize = 32;
 constexpr int leastWidth = 180; // room for the window manager to show the title
+// A user who has touched neither the keyboard nor the pointer for this long is not in the
+// middle of typing, and the delivered message may take the keyboard from another window:
+// the time Windows gives a program in the background before it may take the foreground (its
+// default foreground lock timeout). GNOME and KDE never let such a window take it.
+constexpr qint64 idleBeforeTakingKeyboard = 200'000;
 
 struct ButtonDefinition {
     QStringView name;
@@ -251,7 +256,13 @@ QAccessibleInterface *accessibleMessage(const QString &className, QObject *objec
 
 class MessageDialog : public QDialog {
 public:
-    MessageDialog(const QString &text, const QString &title, TMessageKind iconKind, TDialogButtons buttons)
+    // How the dialog meets the user: shown because they asked for it (a preview, the help, an
+    // error), or delivered when it falls due, perhaps while they work in another window.
+    enum class Arrival { Requested, Delivered };
+
+    MessageDialog(const QString &text, const QString &title, TMessageKind iconKind, TDialogButtons buttons,
+                  Arrival arrival = Arrival::Requested)
+        : m_arrival(arrival)
     {
         static const bool factoryInstalled = [] {
             QAccessible::installFactory(accessibleMessage);
@@ -259,10 +270,16 @@ public:
         }();
         Q_UNUSED(factoryInstalled);
         setDialogBorder(this);
-        setWindowModality(Qt::ApplicationModal);
+        // A reminder is not hidden by another window, not even one kept above the others.
+        if (arrival == Arrival::Delivered)
+            setWindowFlag(Qt::WindowStaysOnTopHint);
+        if (arrival == Arrival::Requested)
+            setWindowModality(Qt::ApplicationModal);
         setWindowTitle(title);
         setFont(QApplication::font());
         layOut(normaliseLineBreaks(text), iconKind, buttons);
+        if (arrival == Arrival::Delivered)
+            guardInput();
     }
 
     void reject() override { done(mrCancel); }
@@ -270,17 +287,15 @@ public:
     // The text as the dialog shows it: one LF per line break, "&" applied.
     const QString &shownText() const { return m_message->flow().text(); }
 
-    // From now on the dialog holds back input as the delivered message does, from its first
-    // appearance on the screen until the user has seen it; its buttons look out of use
-    // meanwhile, and the leftmost has the focus once they take input.
-    void guardInput()
+    // Comes up in front of every window without taking the keyboard from the one the user
+    // types in, and asks for attention instead, until a click, the taskbar entry or the
+    // window manager's own switching brings it the keyboard.
+    void comeUpWithoutKeyboard()
     {
-        setButtonsDrawnDisabled(true);
-        m_guard = std::make_unique<InputGuard>(this, [this] {
-            setButtonsDrawnDisabled(false);
-            if (!m_buttons.isEmpty())
-                m_buttons.front()->setFocus(Qt::OtherFocusReason);
-        });
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        // Window managers hand a new window the keyboard unless it says that it takes none;
+        // it takes it again once it is on the screen, for when the user brings it forward.
+        x11::acceptFocus(this, false);
     }
 
     // Title, text and captions between lines of dashes, captions three spaces apart.
@@ -298,6 +313,12 @@ protected:
     {
         if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)))
             return true;
+        // Once the user has had the message and turned to another window, where it stands is
+        // theirs to choose.
+        if (event->type() == QEvent::WindowActivate)
+            m_beenActive = true;
+        else if (event->type() == QEvent::WindowDeactivate && m_beenActive)
+            m_onTop.reset();
         return QDialog::event(event);
     }
 
@@ -312,8 +333,8 @@ protected:
     {
         QDialog::paintEvent(event);
         // Drawn on a visible window: the message is on the screen from here on.
-        if (m_guard && isVisible())
-            m_guard->onScreen();
+        if (isVisible() && !std::exchange(m_drawnOnScreen, true))
+            cameOnScreen();
     }
 
     // QDialog's own handling would reject on Esc and press a default button of its choice.
@@ -321,8 +342,11 @@ protected:
 
     void showEvent(QShowEvent *event) override
     {
-        if (!event->spontaneous() && !std::exchange(m_shownOnce, true))
+        if (!event->spontaneous() && !std::exchange(m_shownOnce, true)) {
             placeAndFocus(this, m_buttons.isEmpty() ? nullptr : m_buttons.front());
+            if (m_arrival == Arrival::Delivered)
+                m_onTop = x11::keepOnTop(this);
+        }
         QDialog::showEvent(event);
         if (!event->spontaneous()) {
             // Where the platform announces alerts, this is the cue. On AT-SPI (which passes
@@ -341,6 +365,29 @@ protected:
     }
 
 private:
+    void cameOnScreen()
+    {
+        if (m_guard)
+            m_guard->onScreen();
+        if (testAttribute(Qt::WA_ShowWithoutActivating)) {
+            x11::acceptFocus(this, true);
+            QApplication::alert(this);
+        }
+    }
+
+    // The delivered message holds back input from its first appearance on the screen until
+    // the user can have seen it; its buttons look out of use meanwhile, and the leftmost has
+    // the focus once they take input.
+    void guardInput()
+    {
+        setButtonsDrawnDisabled(true);
+        m_guard = std::make_unique<InputGuard>(this, [this] {
+            setButtonsDrawnDisabled(false);
+            if (!m_buttons.isEmpty())
+                m_buttons.front()->setFocus(Qt::OtherFocusReason);
+        });
+    }
+
     void setButtonsDrawnDisabled(bool drawnDisabled)
     {
         for (DialogButton *button : std::as_const(m_buttons))
@@ -566,8 +613,12 @@ private:
     QPushButton *m_cancel = nullptr;
     QScrollBar *m_textBar = nullptr;
     MessageText *m_message = nullptr;
+    const Arrival m_arrival;
     bool m_shownOnce = false;
+    bool m_drawnOnScreen = false;
+    bool m_beenActive = false;
     std::unique_ptr<InputGuard> m_guard; // the delivered message's
+    std::unique_ptr<QObject> m_onTop;    // the delivered message's, until the user moves on
 };
 
 namespace {
@@ -619,10 +670,10 @@ QString messageTitle(TMessageKind kind)
 }
 
 DeliveredMessage::DeliveredMessage(const QString &text, TMessageKind kind, TDialogButtons buttons, int helpContext)
-    : m_dialog(std::make_unique<MessageDialog>(text, messageTitle(kind), kind, buttons))
+    : m_dialog(std::make_unique<MessageDialog>(text, messageTitle(kind), kind, buttons,
+                                               MessageDialog::Arrival::Delivered))
 {
     Q_UNUSED(helpContext);
-    m_dialog->guardInput();
     // Its window exists, hidden and with its frame known, before the moment it is needed.
     m_dialog->ensurePolished();
     prepareCentring(m_dialog.get());
@@ -632,7 +683,13 @@ DeliveredMessage::~DeliveredMessage() = default;
 
 TModalResult DeliveredMessage::showModal()
 {
-    return TModalResult(Application::runModal(*m_dialog));
+    // Keys a user types into another window stay there: the message takes the keyboard only
+    // when nobody else has it, or when the user has left keyboard and pointer alone long
+    // enough not to be typing.
+    if (x11::keyboardElsewhere() && x11::userIdleMSecs().value_or(0) < idleBeforeTakingKeyboard)
+        m_dialog->comeUpWithoutKeyboard();
+    // The program's only window while it is up, so there is nothing for it to block.
+    return TModalResult(Application::runShown(*m_dialog));
 }
 
 } // namespace platform

@@ -66,10 +66,12 @@ QString messageTitle(TMessageKind kind);
 class MessageDialog;
 
 // The message as it is delivered. It is built ahead of the moment it falls due, so that
-// showing it then costs next to nothing. Once shown it is deaf to keys, and to clicks on its
-// buttons, until it has been on the screen for a second and nothing has been pressed in it
-// for half a second: typing meant for another window never dismisses it unseen. Its close
-// box works at any moment.
+// showing it then costs next to nothing. It comes up above every other window. While the
+// user works in another program's window it leaves them the keyboard and asks for attention
+// instead; otherwise it takes the keyboard. Either way it is deaf to keys and to clicks on
+// its buttons for its first second on the screen, and to any key already down by then until
+// that key is let go, so that typing meant for another window never dismisses it unseen. Its
+// close box works at any moment.
 class DeliveredMessage {
 public:
     DeliveredMessage(const QString &text, TMessageKind kind, TDialogButtons buttons, int helpContext);

@@ -1,25 +1,34 @@
 #include "platform/inputguard.h"
 
 #include "platform/clock.h"
+#include "platform/x11.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace platform {
 namespace {
 
-constexpr qint64 onScreenMSecs = 1000;
-constexpr qint64 quietMSecs = 500;
+constexpr qint64 settleMSecs = 1000;
+
+// A key as its press, its repeats and its release all name it: by the key code of the
+// window system where there is one (as the keyboard's state names keys too), else by Qt's key.
+quint32 keyIdentity(const QKeyEvent *key)
+{
+    return key->nativeScanCode() ? key->nativeScanCode() : quint32(key->key()) | 0x8000'0000u;
+}
 
 } // namespace
 
-InputGuard::InputGuard(QWidget *window, std::function<void()> down)
+InputGuard::InputGuard(QWidget *window, std::function<void()> settled)
     : m_window(window)
-    , m_down(std::move(down))
+    , m_settled(std::move(settled))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &InputGuard::check);
+    connect(&m_timer, &QTimer::timeout, this, &InputGuard::settling);
     // Before every other filter and handler, whichever part of the window a key or a press
     // is meant for.
     qApp->installEventFilter(this);
@@ -27,62 +36,93 @@ InputGuard::InputGuard(QWidget *window, std::function<void()> down)
 
 InputGuard::~InputGuard()
 {
-    if (m_up)
-        qApp->removeEventFilter(this);
+    qApp->removeEventFilter(this);
 }
 
 void InputGuard::onScreen()
 {
-    if (m_up && m_onScreenSince < 0) {
-        m_onScreenSince = clock::elapsedMSecs();
-        check();
+    if (m_onScreenSince >= 0)
+        return;
+    m_onScreenSince = clock::elapsedMSecs();
+    noteKeysDown();
+    settling();
+}
+
+// Keys held down now were pressed for something else: the window the user was typing in, or
+// the Alt+Tab that brought this one forward.
+void InputGuard::noteKeysDown()
+{
+    m_staleKeys.unite(x11::keysDown());
+}
+
+// Whether the first second on the screen still runs; ends it, once, when it is over, and
+// until then keeps a timer for that moment.
+bool InputGuard::settling()
+{
+    if (!m_settling)
+        return false;
+    if (m_onScreenSince < 0)
+        return true;
+    const qint64 left = m_onScreenSince + settleMSecs - clock::elapsedMSecs();
+    if (left > 0) {
+        m_timer.start(int(left));
+        return true;
     }
+    m_settling = false;
+    m_timer.stop();
+    m_settled();
+    return false;
 }
 
 bool InputGuard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_up || !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_window)
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_window)
         return false;
-    bool swallowed = true;
     switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (watched == m_window)
+            noteKeysDown();
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        break;
+        return holdsBack(static_cast<QKeyEvent *>(event));
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-        swallowed = qobject_cast<QAbstractButton *>(watched) != nullptr;
-        break;
+        if (!qobject_cast<QAbstractButton *>(watched) || !settling())
+            return false;
+        m_staleButtons |= static_cast<QMouseEvent *>(event)->button();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        // The release goes where the press went.
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (!(m_staleButtons & button))
+            return false;
+        m_staleButtons &= ~button;
+        return true;
+    }
     default:
         return false;
     }
-    if (!check())
-        return false;
-    m_lastInput = clock::elapsedMSecs();
-    check();
-    return swallowed;
 }
 
-// Takes the guard down once the window has been on the screen long enough and nothing has
-// been pressed in it for a while; until then keeps a timer for the moment it may. Returns
-// whether the guard is still up.
-bool InputGuard::check()
+bool InputGuard::holdsBack(QKeyEvent *key)
 {
-    if (!m_up)
-        return false;
-    if (m_onScreenSince < 0)
-        return true;
-    const qint64 until = std::max(m_onScreenSince + onScreenMSecs, m_lastInput + quietMSecs);
-    const qint64 now = clock::elapsedMSecs();
-    if (now < until) {
-        m_timer.start(int(until - now));
+    const quint32 id = keyIdentity(key);
+    // A key held down repeats as releases and presses, which Qt does not always tell from
+    // the user's own; the keyboard itself says whether the key is still down.
+    const bool letGo = key->type() == QEvent::KeyRelease && !key->isAutoRepeat() && !x11::keysDown().contains(id);
+    if (settling()) {
+        if (letGo)
+            m_staleKeys.remove(id);
+        else
+            m_staleKeys.insert(id);
         return true;
     }
-    m_up = false;
-    m_timer.stop();
-    qApp->removeEventFilter(this);
-    m_down();
-    return false;
+    if (!m_staleKeys.contains(id))
+        return false;
+    if (letGo)
+        m_staleKeys.remove(id);
+    return true;
 }
 
 } // namespace platform

@@ -1,30 +1,32 @@
 #pragma once
-// What keeps a message that comes up while the user types elsewhere from being dismissed
-// unseen.
+// What keeps a message that comes up while the user is busy elsewhere from being dismissed
+// by keys and clicks that were never meant for it.
 
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
-#include <limits>
 
+class QKeyEvent;
 class QWidget;
 
 namespace platform {
 
-// Holds back every key pressed in a window, and every press on one of its buttons, from the
-// moment the window is on the screen until it has been there for a second and nothing has
-// been pressed in it for half a second, timed on the elapsed-time clock. What it holds back
-// counts as the user's input, so a user who keeps typing keeps the guard up; the first key
-// or press after the guard has gone down goes through. Presses elsewhere in the window (on a
-// scroll bar) do what they do, and count as input as well.
+// Holds back every key pressed in a window, and every press on one of its buttons, for the
+// first second the window is on the screen, timed on the elapsed-time clock: the user may
+// be pressing just where it appears. After that second every fresh press counts, however
+// soon it follows the last one; nothing the user does makes the second longer. A key that
+// was already down when the window came up or took the keyboard, or that went down during
+// that second, never counts: neither its auto-repeat nor its release does anything, until
+// it has been let go. So does the release of a mouse button pressed during that second.
+// Presses elsewhere in the window (on a scroll bar) do what they do at any time.
 class InputGuard : public QObject {
 public:
-    // `down` runs once, as the guard goes down.
-    InputGuard(QWidget *window, std::function<void()> down);
+    // `settled` runs once, as the first second ends.
+    InputGuard(QWidget *window, std::function<void()> settled);
     ~InputGuard() override;
 
-    bool isUp() const { return m_up; }
     // The window is on the screen from now on (it has been drawn there); only the first call
     // counts.
     void onScreen();
@@ -33,14 +35,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool check();
+    bool settling();
+    bool holdsBack(QKeyEvent *key);
+    void noteKeysDown();
 
     QWidget *m_window;
-    std::function<void()> m_down;
+    std::function<void()> m_settled;
     QTimer m_timer;
-    qint64 m_onScreenSince = -1;                                  // elapsed-time clock
-    qint64 m_lastInput = std::numeric_limits<qint64>::min() / 2; // elapsed-time clock; never
-    bool m_up = true;
+    qint64 m_onScreenSince = -1; // elapsed-time clock
+    bool m_settling = true;
+    QSet<quint32> m_staleKeys;   // keys down before they could be meant for the window
+    Qt::MouseButtons m_staleButtons;
 };
 
 } // namespace platform

@@ -4,11 +4,15 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/screensaver.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -17,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -37,13 +42,16 @@ xcb_connection_t *connection()
 
 enum Atom {
     NetWmState, SkipTaskbar, SkipPager, MaximisedVert, MaximisedHorz, FullScreen, ActiveWindow,
-    NetSupported, FrameExtents, RequestFrameExtents, WmHints, atomCount
+    NetSupported, FrameExtents, RequestFrameExtents, WmHints, ClientListStacking, RestackWindow,
+    WmProtocols, WmDeleteWindow, WmTakeFocus, atomCount
 };
 
 constexpr std::array<const char *, atomCount> atomNames = {
     "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
     "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN",
     "_NET_ACTIVE_WINDOW", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "WM_HINTS",
+    "_NET_CLIENT_LIST_STACKING", "_NET_RESTACK_WINDOW", "WM_PROTOCOLS", "WM_DELETE_WINDOW",
+    "WM_TAKE_FOCUS",
 };
 
 // The atoms, interned once in a single round trip.
@@ -87,7 +95,8 @@ std::vector<uint32_t> property(xcb_connection_t *c, xcb_window_t window, xcb_ato
 
 // Sends the window manager a client message about the window, to the root window as the
 // window manager standard has them sent.
-void sendToManager(xcb_connection_t *c, xcb_window_t window, Atom type, uint32_t first = 0, uint32_t second = 0)
+void sendToManager(xcb_connection_t *c, xcb_window_t window, Atom type, uint32_t first = 0, uint32_t second = 0,
+                   uint32_t third = 0)
 {
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -96,6 +105,7 @@ void sendToManager(xcb_connection_t *c, xcb_window_t window, Atom type, uint32_t
     message.type = atom(c, type);
     message.data.data32[0] = first;
     message.data.data32[1] = second;
+    message.data.data32[2] = third;
     xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
@@ -351,6 +361,222 @@ std::unique_ptr<QObject> watchFrameExtents(QWidget *window, std::function<void()
     if (!c)
         return std::make_unique<QObject>();
     return std::make_unique<FrameExtentsWatcher>(c, xcb_window_t(window->winId()), std::move(changed));
+}
+
+
+namespace {
+
+bool isProgramWindow(xcb_window_t id)
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.begin(), windows.end(), [id](const QWindow *window) {
+        return window->handle() && xcb_window_t(window->winId()) == id;
+    });
+}
+
+// Where a managed window and its frame are on the root window; empty unless it is viewable.
+QRect outerRect(xcb_connection_t *c, xcb_window_t window)
+{
+    const auto attributesCookie = xcb_get_window_attributes(c, window);
+    const auto geometryCookie = xcb_get_geometry(c, window);
+    const auto placeCookie = xcb_translate_coordinates(c, window, rootOf(c), 0, 0);
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(c, attributesCookie, nullptr), &std::free);
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(c, geometryCookie, nullptr), &std::free);
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> place(
+        xcb_translate_coordinates_reply(c, placeCookie, nullptr), &std::free);
+    if (!attributes || !geometry || !place || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return {};
+    const std::vector<uint32_t> frame = property(c, window, atom(c, FrameExtents), XCB_ATOM_CARDINAL);
+    const QRect client(place->dst_x, place->dst_y, geometry->width, geometry->height);
+    if (frame.size() != 4)
+        return client;
+    return client.marginsAdded(QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3])));
+}
+
+// The window manager's stacking order, bottom to top, changes with every raise and lower;
+// each time, the window goes back on top of any window that has come over it.
+class OnTop : public QObject, public QAbstractNativeEventFilter {
+public:
+    OnTop(xcb_connection_t *c, QWidget *window)
+        : m_c(c)
+        , m_window(xcb_window_t(window->winId()))
+        , m_root(rootOf(c))
+    {
+        m_check.setSingleShot(true);
+        connect(&m_check, &QTimer::timeout, this, &OnTop::check);
+        // Qt listens to the root's properties already; the mask is the client's own, so it is
+        // only ever added to.
+        const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> root(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_root), nullptr), &std::free);
+        if (root && !(root->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+            const uint32_t mask = root->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
+        }
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        check();
+    }
+    ~OnTop() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        const auto *notify = xcbEvent<xcb_property_notify_event_t>(type, message, XCB_PROPERTY_NOTIFY);
+        if (notify && notify->window == m_root && notify->atom == atom(m_c, ClientListStacking) && !m_check.isActive())
+            m_check.start(m_sinceRaise.isValid() ? int(std::max<qint64>(0, raisePause - m_sinceRaise.elapsed())) : 0);
+        return false;
+    }
+
+private:
+    static constexpr qint64 raisePause = 200;
+
+    void check()
+    {
+        const std::vector<uint32_t> order = x11::property(m_c, m_root, atom(m_c, ClientListStacking), XCB_ATOM_WINDOW);
+        const auto self = std::find(order.begin(), order.end(), m_window);
+        if (self == order.end())
+            return;
+        const QRect mine = outerRect(m_c, m_window);
+        if (mine.isEmpty())
+            return;
+        const bool covered = std::any_of(self + 1, order.end(), [this, mine](uint32_t above) {
+            return !isProgramWindow(above) && outerRect(m_c, above).intersects(mine);
+        });
+        if (!covered)
+            return;
+        m_sinceRaise.start();
+        if (supported(m_c, RestackWindow)) {
+            // Source 2: as a pager asks, for the user.
+            sendToManager(m_c, m_window, RestackWindow, 2, XCB_NONE, XCB_STACK_MODE_ABOVE);
+        } else {
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            xcb_configure_window(m_c, m_window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            xcb_flush(m_c);
+        }
+    }
+
+    xcb_connection_t *m_c;
+    xcb_window_t m_window;
+    xcb_window_t m_root;
+    QTimer m_check;
+    QElapsedTimer m_sinceRaise;
+};
+
+class CloseRequests : public QAbstractNativeEventFilter {
+public:
+    void add(QWidget *window, std::function<void()> requested) { m_watched.emplace_back(window, std::move(requested)); }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        const auto *client = xcbEvent<xcb_client_message_event_t>(type, message, XCB_CLIENT_MESSAGE);
+        xcb_connection_t *c = connection();
+        if (!client || !c || client->format != 32 || client->type != atom(c, WmProtocols)
+            || client->data.data32[0] != atom(c, WmDeleteWindow))
+            return false;
+        for (const auto &[window, requested] : m_watched) {
+            if (window && window->internalWinId() == client->window) {
+                requested();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> m_watched;
+};
+
+} // namespace
+
+bool keyboardElsewhere()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    if (supported(c, ActiveWindow)) {
+        const std::vector<uint32_t> active = property(c, rootOf(c), atom(c, ActiveWindow), XCB_ATOM_WINDOW);
+        return !active.empty() && active[0] != XCB_NONE && !isProgramWindow(active[0]);
+    }
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    return focus && focus->focus != XCB_NONE && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT
+        && focus->focus != rootOf(c) && !isProgramWindow(focus->focus);
+}
+
+std::optional<qint64> userIdleMSecs()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return {};
+    const std::unique_ptr<xcb_screensaver_query_info_reply_t, decltype(&std::free)> info(
+        xcb_screensaver_query_info_reply(c, xcb_screensaver_query_info(c, rootOf(c)), nullptr), &std::free);
+    if (!info)
+        return {};
+    return qint64(info->ms_since_user_input);
+}
+
+QSet<quint32> keysDown()
+{
+    QSet<quint32> down;
+    xcb_connection_t *c = connection();
+    if (!c)
+        return down;
+    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keymap(
+        xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr), &std::free);
+    if (!keymap)
+        return down;
+    for (quint32 code = 0; code < 256; ++code)
+        if (keymap->keys[code / 8] & (1u << (code % 8)))
+            down.insert(code);
+    return down;
+}
+
+void acceptFocus(QWidget *window, bool accept)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    // Both ways a manager gives a window the keyboard: setting it there, or asking the window
+    // to take it.
+    std::vector<uint32_t> hints = property(c, id, atom(c, WmHints), atom(c, WmHints));
+    constexpr uint32_t inputHint = 1u << 0;
+    if (hints.size() < 2)
+        hints.resize(2);
+    hints[0] |= inputHint;
+    hints[1] = accept ? 1 : 0;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, WmHints), atom(c, WmHints), 32,
+                        uint32_t(hints.size()), hints.data());
+    std::vector<uint32_t> protocols = property(c, id, atom(c, WmProtocols), XCB_ATOM_ATOM);
+    const auto takeFocus = std::find(protocols.begin(), protocols.end(), atom(c, WmTakeFocus));
+    if (!accept && takeFocus != protocols.end())
+        protocols.erase(takeFocus);
+    else if (accept && takeFocus == protocols.end())
+        protocols.push_back(atom(c, WmTakeFocus));
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, WmProtocols), XCB_ATOM_ATOM, 32,
+                        uint32_t(protocols.size()), protocols.data());
+    xcb_flush(c);
+}
+
+std::unique_ptr<QObject> keepOnTop(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return std::make_unique<QObject>();
+    return std::make_unique<OnTop>(c, window);
+}
+
+void onCloseRequest(QWidget *window, std::function<void()> requested)
+{
+    static CloseRequests filter;
+    if (!connection())
+        return;
+    static const bool installed = [] {
+        qApp->installNativeEventFilter(&filter);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    filter.add(window, std::move(requested));
 }
 
 } // namespace platform::x11

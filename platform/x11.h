@@ -3,6 +3,7 @@
 // state that keeps a window off the taskbar, and the frame the window manager draws.
 
 #include <QMargins>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -65,5 +66,29 @@ std::optional<QMargins> awaitFrameExtents(QWidget *window);
 // Calls `changed` each time the window manager sets the window's frame extents, for as
 // long as the returned object lives.
 std::unique_ptr<QObject> watchFrameExtents(QWidget *window, std::function<void()> changed);
+
+// A window that comes up while the user works in another program's window. Off X11 each
+// says that nobody else has the keyboard and the user is not at work.
+
+// Whether a window of another program has the keyboard: the one the window manager holds
+// active, or where no manager says, the one X gives the keyboard to.
+bool keyboardElsewhere();
+// How long ago the user last pressed a key or a button, or moved the pointer, anywhere on
+// the display, as the X server counts it; nothing where the server does not say.
+std::optional<qint64> userIdleMSecs();
+// The keys held down on the keyboard now, by the key codes that key events carry
+// (QKeyEvent::nativeScanCode).
+QSet<quint32> keysDown();
+// Whether the window manager may give the window the keyboard (ICCCM's input hint and
+// WM_TAKE_FOCUS): a window mapped while it takes none comes up without it.
+void acceptFocus(QWidget *window, bool accept);
+// For as long as the returned object lives, keeps a shown window above every window that
+// comes to overlap it, asking the window manager to raise it (as a pager would) whenever
+// one does; a window that keeps pushing itself in front is answered a few times a second
+// at most.
+std::unique_ptr<QObject> keepOnTop(QWidget *window);
+// Calls `requested` when the window manager asks to close the window (WM_DELETE_WINDOW),
+// which Qt does not pass on while a modal window blocks it; the request goes no further.
+void onCloseRequest(QWidget *window, std::function<void()> requested);
 
 } // namespace platform::x11

@@ -3,7 +3,7 @@
 # (which includes building the Debian package) or bench. DEPS=0 skips this.
 set -euo pipefail
 
-build=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev libgl-dev
+build=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev libxcb-screensaver0-dev libgl-dev
        fonts-dejavu-core fonts-dejavu-extra)
 test=(xvfb openbox xfwm4 weston xwayland qt6-wayland xdotool x11-utils x11-xserver-utils imagemagick
       faketime dbus dpkg-dev file desktop-file-utils appstream lintian python3-pyatspi at-spi2-core xclip

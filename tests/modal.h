@@ -13,24 +13,35 @@
 #include <memory>
 #include <vector>
 
-// Runs an action on the next modal window that comes up, once it is on the screen and
-// active (the program activates its windows itself; the test does not). A window the
-// action leaves open is then closed with the result 0, which no button of the program
-// gives, so that a failed check can never hang the run. (Qt's QMessageBox autotest has
-// its ExecCloseHelper for the same.)
+// Runs an action on the next modal window that comes up, or on the delivered message, which
+// is the program's only window and so is shown without blocking any other, once it is on
+// the screen and active (the program activates its windows itself; the test does not). A
+// window the action leaves open is then closed with the result 0, which no button of the
+// program gives, so that a failed check can never hang the run. (Qt's QMessageBox autotest
+// has its ExecCloseHelper for the same.)
 class ModalHelper : public QObject {
 public:
     using Action = std::function<void(QDialog *)>;
 
-    // Waits for the next modal window other than `below` (any window when null); several
-    // may wait at once, for windows opened one over another.
+    // Waits for the next modal window other than `below` (any window when null), or else
+    // the next dialog shown that was not on the screen already; several may wait at once,
+    // for windows opened one over another.
     void whenShown(Action action, QWidget *below = nullptr)
     {
         m_seen = false;
+        QList<QPointer<QWidget>> shownBefore;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                shownBefore << window;
         auto poll = std::make_unique<QTimer>();
         QTimer *timer = poll.get();
-        connect(timer, &QTimer::timeout, this, [this, timer, below = QPointer<QWidget>(below), action] {
+        connect(timer, &QTimer::timeout, this, [this, timer, below = QPointer<QWidget>(below), shownBefore, action] {
             QPointer<QDialog> dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    if (auto *shown = qobject_cast<QDialog *>(window); shown && shown->isVisible() && !shownBefore.contains(shown))
+                        dialog = shown;
+            }
             if (!dialog || dialog == below || !dialog->isVisible())
                 return;
             timer->stop();

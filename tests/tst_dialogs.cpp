@@ -850,10 +850,12 @@ private slots:
         QCOMPARE(roles, QList<QAccessible::Role>(dialogButtonCount, QAccessible::Button));
     }
 
-    // The delivered message holds back keys and clicks until it has been on the screen for
-    // a second and nothing has been pressed in it for half a second, on the elapsed-time
-    // clock, which the steps move: "wait:ms", "key:sequence", "press:key" and "release:key"
-    // alone, "hold:key:ms" (auto-repeat every 30 ms, then the release), "click:button".
+    // The delivered message holds back keys and clicks for its first second on the screen,
+    // on the elapsed-time clock, which the steps move; after it every fresh press counts,
+    // while a key that went down during that second counts only once let go. Steps:
+    // "wait:ms", "key:sequence", "press:key" and "release:key" alone, "hold:key:ms"
+    // (auto-repeat every 30 ms, then the release), "click:button", "mousepress:button" and
+    // "mouserelease:button".
     void inputGuard_data()
     {
         QTest::addColumn<bool>("delivered");
@@ -862,15 +864,14 @@ private slots:
         const auto row = [](const char *name, bool delivered, const QStringList &steps, TModalResult result) {
             QTest::newRow(name) << delivered << steps << result;
         };
-        QStringList typing, typingThenPause, typingThenShortPause;
+        QStringList typingOn, enterEvery300, clickEvery250;
         for (int i = 0; i < 10; ++i)
-            typing << u"key:A"_s << u"wait:300"_s;
+            typingOn << u"key:A"_s << u"wait:300"_s;
+        typingOn << u"key:Return"_s;
         for (int i = 0; i < 5; ++i)
-            typingThenPause << u"key:A"_s << u"wait:300"_s;
-        typingThenShortPause = typingThenPause;
-        typingThenPause << u"wait:200"_s << u"key:Return"_s;
-        typingThenShortPause << u"wait:199"_s << u"key:Return"_s;
-        typing << u"key:Return"_s;
+            enterEvery300 << u"key:Return"_s << u"wait:300"_s;
+        for (int i = 0; i < 6; ++i)
+            clickEvery250 << u"click:dbNo"_s << u"wait:250"_s;
 
         row("preview: Enter at once presses Yes", false, {u"key:Return"_s}, mrYes);
         row("preview: a click at once presses No", false, {u"click:dbNo"_s}, mrNo);
@@ -878,14 +879,17 @@ private slots:
         row("Esc, Alt+Y and N at once are swallowed", true, {u"key:Esc"_s, u"key:Alt+Y"_s, u"key:N"_s}, stayedOpen);
         row("Enter at 999 ms is swallowed", true, {u"wait:999"_s, u"key:Return"_s}, stayedOpen);
         row("Enter after a second on the screen presses Yes", true, {u"wait:1000"_s, u"key:Return"_s}, mrYes);
-        row("a key every 0.3 s keeps the guard up", true, typing, stayedOpen);
-        row("half a second's pause after typing: Enter presses Yes", true, typingThenPause, mrYes);
-        row("a pause just short of half a second", true, typingThenShortPause, stayedOpen);
+        row("typing on does not keep it deaf: Enter after the second presses Yes", true, typingOn, mrYes);
+        row("Enter every 0.3 s: the first one after the second presses Yes", true, enterEvery300, mrYes);
+        row("a click every 0.25 s: the first one after the second presses No", true, clickEvery250, mrNo);
         row("a held Enter does not dismiss it", true, {u"hold:Return:1500"_s}, stayedOpen);
-        row("after a held Enter, a pause, then Enter presses Yes", true,
-            {u"hold:Return:1500"_s, u"wait:500"_s, u"key:Return"_s}, mrYes);
+        row("after a held Enter, a fresh Enter presses Yes", true, {u"hold:Return:1500"_s, u"key:Return"_s}, mrYes);
+        row("Enter pressed in the first second and let go after it presses nothing", true,
+            {u"press:Return"_s, u"wait:1000"_s, u"release:Return"_s}, stayedOpen);
         row("a click on Yes at once is swallowed", true, {u"click:dbYes"_s}, stayedOpen);
         row("a click on No after a second presses it", true, {u"wait:1000"_s, u"click:dbNo"_s}, mrNo);
+        row("a click held across the second presses nothing", true,
+            {u"mousepress:dbNo"_s, u"wait:1000"_s, u"mouserelease:dbNo"_s}, stayedOpen);
         row("Space pressed during the guard, released after it, presses nothing", true,
             {u"press:Space"_s, u"wait:1000"_s, u"release:Space"_s}, stayedOpen);
         row("Tab during the guard moves nothing: the focus stays on Yes", true,
@@ -926,6 +930,12 @@ private slots:
                 } else if (parts[0] == u"click") {
                     QPushButton *target = button(dialog, qPrintable(parts[1]));
                     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+                } else if (parts[0] == u"mousepress") {
+                    QPushButton *target = button(dialog, qPrintable(parts[1]));
+                    QTest::mousePress(target, Qt::LeftButton, {}, target->rect().center());
+                } else if (parts[0] == u"mouserelease") {
+                    QPushButton *target = button(dialog, qPrintable(parts[1]));
+                    QTest::mouseRelease(target, Qt::LeftButton, {}, target->rect().center());
                 }
                 QCoreApplication::processEvents();
             }

@@ -792,7 +792,7 @@ private slots:
         QString visibleWhileWaiting;
         QTimer tick;
         connect(&tick, &QTimer::timeout, this, [&] {
-            if (m_modal.seen() || QApplication::activeModalWidget())
+            if (m_modal.seen() || !windowsLeftOpen({form, app->applicationWindow()}).isEmpty())
                 return;
             if (visibleWhileWaiting.isEmpty() && (form->isVisible() || app->applicationWindowShown()))
                 visibleWhileWaiting = u"at %1: composition window %2, taskbar button %3, windows [%4]"_s.arg(

@@ -433,3 +433,54 @@ need_faketime() {
 q_start_faked() {
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LD_PRELOAD=$FT_LIB q_start "$@"
 }
+
+# --- stacking and the window manager's requests -------------------------------------------
+
+# The managed windows from bottom to top, as the window manager stacks them, one a line.
+stacking_order() {
+    local hex
+    for hex in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-fA-F]*' || true); do
+        _hex_to_dec "$hex"
+    done
+}
+
+_overlap() { # x1 y1 w1 h1 x2 y2 w2 h2
+    [ "$1" -lt $(($5 + $7)) ] && [ "$5" -lt $(($1 + $3)) ] && [ "$2" -lt $(($6 + $8)) ] && [ "$6" -lt $(($2 + $4)) ]
+}
+
+# The visible windows stacked above window $1 that cover part of it, one a line.
+windows_over() {
+    local id=$1 above=0 other x y w h
+    read -r x y w h < <(frame_geometry "$id")
+    for other in $(stacking_order); do
+        if [ "$other" = "$id" ]; then above=1; continue; fi
+        [ "$above" = 1 ] && window_mapped "$other" || continue
+        # shellcheck disable=SC2046
+        _overlap "$x" "$y" "$w" "$h" $(frame_geometry "$other") && echo "$other"
+    done
+    return 0
+}
+_nothing_over() { [ -z "$(windows_over "$1")" ]; }
+
+# Fails unless no window covers any part of window $1.
+assert_on_top() {
+    local id=$1 what=$2 over
+    poll "$E2E_SETTLE" _nothing_over "$id" && return 0
+    over=$(windows_over "$id")
+    fail "$what is covered by $(for o in $over; do printf '"%s" ' "$(xdotool getwindowname "$o" 2>/dev/null)"; done)"
+}
+
+# Asks the window manager to close window $1, as a taskbar's or pager's "Close" does.
+request_close() {
+    /usr/bin/python3 - "$1" <<'PY'
+import sys
+from Xlib import X, display
+from Xlib.protocol import event
+d = display.Display()
+root = d.screen().root
+close = event.ClientMessage(window=d.create_resource_object("window", int(sys.argv[1])),
+                            client_type=d.intern_atom("_NET_CLOSE_WINDOW"), data=(32, [0, 2, 0, 0, 0]))
+root.send_event(close, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+d.flush()
+PY
+}
