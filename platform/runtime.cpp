@@ -10,11 +10,32 @@
 #include <csignal>
 #include <cstdlib>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::runtime {
+namespace {
+
+constexpr char busVariable[] = "DBUS_SESSION_BUS_ADDRESS";
+bool busTurnedOff = false;
+
+// The session bus a program finds where none is named.
+bool userBusExists()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus = {};
+    return !runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)
+        && bus.st_uid == getuid();
+}
+
+} // namespace
 
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty(busVariable) && !userBusExists()) {
+        busTurnedOff = true;
+        qputenv(busVariable, "disabled:");
+    }
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const x11::StartupGuard failure;
         return std::make_unique<QApplication>(argc, argv);
@@ -49,6 +70,15 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
             QDir(QFile::decodeName(directory)).removeRecursively();
     });
     return std::make_unique<QApplication>(argc, argv);
+}
+
+void withSessionEnvironment(const std::function<void()> &start)
+{
+    if (busTurnedOff)
+        qunsetenv(busVariable);
+    start();
+    if (busTurnedOff)
+        qputenv(busVariable, "disabled:");
 }
 
 } // namespace platform::runtime

@@ -1,6 +1,8 @@
 #pragma once
-// Qt's start without a session runtime directory (XDG_RUNTIME_DIR), leaving nothing behind.
+// Qt's start without a session runtime directory (XDG_RUNTIME_DIR) or session bus, leaving
+// nothing behind.
 
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -13,6 +15,15 @@ namespace platform::runtime {
 // gone again, with the variable, when this returns; the signals that end the program are
 // held back meanwhile, so that none can leave the directory behind. A start that fails
 // ends the process with one line on stderr and exit code 1 (x11::StartupGuard).
+//
+// A session that names no session bus (DBUS_SESSION_BUS_ADDRESS) and has none where one is
+// found without a name ($XDG_RUNTIME_DIR/bus) has none to offer; Qt would start one of its
+// own through dbus-launch, which outlives the program and leaves files and root-window
+// properties behind. So the program uses no bus then.
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv);
+
+// Runs `start` with the session's own environment as the program found it, for a program
+// started on the user's behalf (the handler of a link), which may outlive this one.
+void withSessionEnvironment(const std::function<void()> &start);
 
 } // namespace platform::runtime

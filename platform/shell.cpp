@@ -1,5 +1,7 @@
 #include "platform/shell.h"
 
+#include "platform/runtime.h"
+
 #include <QDesktopServices>
 
 namespace platform::shell {
@@ -18,7 +20,7 @@ void open(const QUrl &target)
     if (const Opener &opener = activeOpener())
         opener(target);
     else
-        QDesktopServices::openUrl(target);
+        runtime::withSessionEnvironment([&] { QDesktopServices::openUrl(target); });
 }
 
 ScopedOpener::ScopedOpener(Opener opener)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Writes nothing: in a session without a runtime directory (XDG_RUNTIME_DIR unset), where
-# Qt would make one in the temporary directory and warn about it, the program leaves no
-# file behind in the temporary directory or the home and says nothing on stderr, while it
-# runs and however it ends: Cancel, a delivered message, SIGTERM, SIGHUP, SIGKILL, or the
-# loss of its X server. The handler it starts for a link gets the session's environment.
+# Qt would make one in the temporary directory and warn about it, and without a session bus
+# (DBUS_SESSION_BUS_ADDRESS unset), where it would start one through dbus-launch, the program
+# leaves no file behind in the temporary directory or the home, starts no bus and marks no
+# root-window property for one, and says nothing on stderr, while it runs and however it
+# ends: Cancel, a delivered message, SIGTERM, SIGHUP, SIGKILL, or the loss of its X server.
+# The handler it starts for a link gets the session's environment as it was.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
@@ -23,7 +25,7 @@ chmod +x "$opener/xdg-open"
 wrapper="$E2E_DIR/quorvel-in-bare-session"
 {
     echo '#!/bin/sh'
-    printf 'exec env -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME'
+    printf 'exec env -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u DBUS_SESSION_BUS_ADDRESS'
     printf ' TMPDIR=%q HOME=%q PATH=%q %q "$@"\n' "$tmp" "$home" "$opener:$PATH" "$QUORVEL"
 } >"$wrapper"
 chmod +x "$wrapper"
@@ -36,9 +38,20 @@ assert_nothing_left() {
     [ -z "$left" ] || soft fail "$1 the program has left behind: $left"
 }
 
+# Fails if the program started a session bus of its own (dbus-launch --autolaunch, which
+# marks the root window); $1 says when.
+assert_no_bus_started() {
+    local started
+    started=$(pgrep -af 'dbus-launch --autolaunch' || true)
+    [ -z "$started" ] || soft fail "$1 a session bus was started: $started"
+    ! xprop -root | grep -q '^_DBUS_SESSION_BUS' ||
+        soft fail "$1 the root window names a session bus: $(xprop -root | grep '^_DBUS_SESSION_BUS')"
+}
+
 # Fails if the program wrote to stderr, or left anything behind; $1 says when.
 assert_nothing_written() {
     assert_nothing_left "$1"
+    assert_no_bus_started "$1"
     [ ! -s "$Q_OUT.stderr" ] || soft fail "$1 the program wrote to stderr: $(cat "$Q_OUT.stderr")"
 }
 
@@ -102,6 +115,8 @@ grep -qx 'https://tarnwick.example.com/' "$opener/arguments" ||
     soft fail "the URL handler was given: $(cat "$opener/arguments")"
 ! grep -q '^XDG_RUNTIME_DIR=' "$opener/environment" ||
     soft fail "the URL handler got a runtime directory the session does not have: $(grep '^XDG_RUNTIME_DIR=' "$opener/environment")"
+! grep -q '^DBUS_SESSION_BUS_ADDRESS=' "$opener/environment" ||
+    soft fail "the URL handler got a session bus the session does not have: $(grep '^DBUS_SESSION_BUS_ADDRESS=' "$opener/environment")"
 press alt+o
 wait_window_gone "$about" "the About window"
 press alt+c
