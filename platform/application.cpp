@@ -65,9 +65,11 @@ protected:
         // Out of the program's window group: some managers (xfwm4) minimise and restore a
         // window's whole group with it, the dialogs and the composition window included.
         x11::leaveWindowGroup(this);
-        // Closing the taskbar entry ends the program, also while a modal window is up.
-        if (!std::exchange(m_closeWatched, true))
+        if (!std::exchange(m_watched, true)) {
+            // Closing the taskbar entry ends the program, also while a modal window is up.
             x11::onCloseRequest(this, [] { Application::instance()->terminate(); });
+            x11::keepOffScreenWhenUnmanaged(this);
+        }
         QWidget::showEvent(event);
     }
     void closeEvent(QCloseEvent *event) override
@@ -89,7 +91,7 @@ protected:
 
 private:
     std::function<void()> m_activated;
-    bool m_closeWatched = false;
+    bool m_watched = false;
 };
 
 } // namespace
@@ -104,7 +106,7 @@ std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
     // The forms scale themselves by their font's text height; Qt's own scaling would
     // enlarge them a second time.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        runtime::setForProgram("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The program takes nothing from its command line, so Qt is not handed its options
     // (-display, -style, -platform...) either, only the platform chosen here: given as an
     // option, it is not passed on to the programs the desktop starts for a link.
@@ -140,7 +142,8 @@ Application::Application()
     // and nearly its widths.
     QFont::insertSubstitution(u"MS Sans Serif"_s, u"DejaVu Sans Condensed"_s);
     m_applicationWindow->setAttribute(Qt::WA_QuitOnClose, false);
-    m_applicationWindow->resize(1, 1);
+    // Where nobody sees it, should it ever be mapped without a window manager.
+    m_applicationWindow->setGeometry(QRect(x11::offScreen, QSize(1, 1)));
     qApp->installEventFilter(this);
 }
 

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -192,24 +194,25 @@ private:
     int m_top = 0;
 };
 
-// The frame the window manager will put around the dialog, which is laid out before it is
-// shown: as the manager says when asked, else as it framed another of the program's windows
-// (a shown one, where there is one).
-QMargins expectedFrame(QWidget *dialog)
-{
-    if (const std::optional<QMargins> stated = x11::awaitFrameExtents(dialog))
-        return *stated;
-    QMargins frame;
-    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
-        const QMargins margins = window->frameMargins();
-        if (margins.isNull() || window == dialog->windowHandle())
-            continue;
-        if (window->isVisible())
-            return margins;
-        frame = margins;
+// The layout rules' measures, all from the dialog's font: w, the average width of the 52
+// letters, and h, its text height.
+struct Measures {
+    int w, h, hMargin, vMargin, iconGap, buttonsGap, buttonWidth, buttonHeight, buttonSpacing;
+
+    static Measures of(const QFont &font)
+    {
+        const QFontMetrics metrics(font);
+        QString alphabet;
+        for (char16_t c = u'A'; c <= u'Z'; ++c)
+            alphabet += QChar(c);
+        for (char16_t c = u'a'; c <= u'z'; ++c)
+            alphabet += QChar(c);
+        const int w = metrics.horizontalAdvance(alphabet) / int(alphabet.size());
+        const int h = metrics.height();
+        const auto scaled = [](int unit, double factor) { return int(std::lround(unit * factor)); };
+        return {w, h, scaled(w, 2), scaled(h, 1), scaled(w, 2.5), scaled(h, 1.25), scaled(w, 12.5), scaled(h, 1.75), scaled(w, 1)};
     }
-    return frame;
-}
+};
 
 // The text height of a font at 96 pixels per inch, by which the dialog's pictures and least
 // width scale as its other measures do with its font.
@@ -394,30 +397,37 @@ private:
             button->setDrawnDisabled(drawnDisabled);
     }
 
+    // A dialog whose buttons and icon alone would not fit the work area at the screen's
+    // density (one too high for the screen) gets a smaller font, and so is smaller
+    // throughout, until they do.
+    void fitFontTo(QSize room, int buttonCount, bool hasIcon, int heightAt96)
+    {
+        const auto fits = [&](const QFont &candidate) {
+            const Measures m = Measures::of(candidate);
+            const int iconSide = int(std::lround(double(iconSize) * m.h / heightAt96));
+            const int fitInRow = std::max(1, (room.width() - 2 * m.hMargin + m.buttonSpacing) / (m.buttonWidth + m.buttonSpacing));
+            const int rows = std::max(1, (buttonCount + fitInRow - 1) / fitInRow);
+            const int leastWidth = 2 * m.hMargin + std::max(buttonCount ? m.buttonWidth : 0, hasIcon ? iconSide + m.iconGap + 1 : 1);
+            const int leastHeight = 2 * m.vMargin + m.buttonsGap + rows * m.buttonHeight + (rows - 1) * m.buttonSpacing
+                + std::max(hasIcon ? iconSide : 0, m.h);
+            return leastWidth <= room.width() && leastHeight <= room.height();
+        };
+        QFont f = font();
+        if (fits(f))
+            return;
+        f.setPixelSize(QFontInfo(f).pixelSize());
+        while (f.pixelSize() > 1 && !fits(f))
+            f.setPixelSize(f.pixelSize() - 1);
+        setFont(f);
+    }
+
     // The layout rules, as long as the dialog fits the screen's work area. Where it does not,
     // the buttons go on as many rows as they need, a word wider than the work area allows breaks
     // where the line is full, and a text too tall for it scrolls.
     void layOut(const QString &text, TMessageKind iconKind, TDialogButtons buttons)
     {
-        const QFontMetrics metrics(font());
-        QString alphabet;
-        for (char16_t c = u'A'; c <= u'Z'; ++c)
-            alphabet += QChar(c);
-        for (char16_t c = u'a'; c <= u'z'; ++c)
-            alphabet += QChar(c);
-        const int w = metrics.horizontalAdvance(alphabet) / int(alphabet.size());
-        const int h = metrics.height();
-        const auto scaled = [](int unit, double factor) { return int(std::lround(unit * factor)); };
-        const int hMargin = scaled(w, 2);
-        const int vMargin = scaled(h, 1);
-        const int iconGap = scaled(w, 2.5);
-        const int buttonsGap = scaled(h, 1.25);
-        const int buttonWidth = scaled(w, 12.5);
-        const int buttonHeight = scaled(h, 1.75);
-        const int buttonSpacing = scaled(w, 1);
         const int heightAt96 = textHeightAt96(font(), logicalDpiY());
-        const auto dense = [&](int length) { return int(std::lround(double(length) * h / heightAt96)); };
-        const int iconSide = dense(iconSize);
+        const bool hasIcon = iconKind != mkCustom;
 
         // The client area's room: the work area less the frame, asked for as for a window of
         // a fixed size (a window manager frames a resizable one with handles).
@@ -425,6 +435,12 @@ private:
         setFixedSize(size());
         const QMargins frame = expectedFrame(this);
         const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+        fitFontTo(room, std::popcount(buttons.value()), hasIcon, heightAt96);
+
+        const auto [w, h, hMargin, vMargin, iconGap, buttonsGap, buttonWidth, buttonHeight, buttonSpacing] =
+            Measures::of(font());
+        const auto dense = [&](int length) { return int(std::lround(double(length) * h / heightAt96)); };
+        const int iconSide = dense(iconSize);
 
         std::array<DialogButton *, dialogButtonCount> created = {};
         for (int i = 0; i < dialogButtonCount; ++i) {
@@ -445,7 +461,6 @@ private:
         const int rowWidth = rowWidthOf(std::min(count, perRow));
         const int buttonsHeight = rows * buttonHeight + (rows - 1) * buttonSpacing;
 
-        const bool hasIcon = iconKind != mkCustom;
         const int iconBand = hasIcon ? iconSide + iconGap : 0;
         const int bandRoom = room.height() - 2 * vMargin - buttonsGap - buttonsHeight;
         const int textRoom = room.width() - 2 * hMargin - iconBand;

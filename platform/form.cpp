@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QToolTip>
 
@@ -66,6 +67,7 @@ void Form::loadDefinition()
     setDialogBorder(this);
     if (!m_textHeight)
         applyDefinitionFont();
+    fitToWorkArea();
     scaleToTextHeight();
     setFixedSize(size());
     prepareControls();
@@ -88,6 +90,33 @@ void Form::applyDefinitionFont()
         f.setPixelSize(std::max(1, mulDiv(std::abs(height), logicalDpiY(), designDpi)));
     setFont(f);
     m_textHeight = QFontMetrics(f).height();
+}
+
+// A window that would be larger than the screen's work area at the screen's density, frame
+// included, is laid out smaller until it fits, with the largest font whose text is no
+// taller than the lines it is laid out for: every control stays in sight.
+void Form::fitToWorkArea()
+{
+    // Asked for as for a window of a fixed size, which the form is once scaled: a window
+    // manager frames a resizable one with handles.
+    setFixedSize(size());
+    const QMargins frame = expectedFrame(this);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size().shrunkBy(frame);
+    const QSize design = size();
+    const auto fits = [&](int textHeight) {
+        return mulDiv(design.width(), textHeight, designTextHeight) <= room.width()
+            && mulDiv(design.height(), textHeight, designTextHeight) <= room.height();
+    };
+    if (fits(m_textHeight) || font().pixelSize() <= 0)
+        return;
+    while (m_textHeight > 1 && !fits(m_textHeight))
+        --m_textHeight;
+    QFont f = font();
+    while (f.pixelSize() > 1 && QFontMetrics(f).height() > m_textHeight)
+        f.setPixelSize(f.pixelSize() - 1);
+    setFont(f);
 }
 
 void Form::scaleToTextHeight()

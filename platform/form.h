@@ -67,6 +67,7 @@ protected:
 
 private:
     void applyDefinitionFont();
+    void fitToWorkArea();
     void scaleToTextHeight();
     void prepareControls();
     bool handleKey(QWidget *target, class QKeyEvent *key);
@@ -83,7 +84,7 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     QPointer<QWidget> m_hintControl;
     QTimer m_hintTimer;
-    int m_textHeight = 0;
+    int m_textHeight = 0; // the text height the form is laid out for: its font's, or more where it was made to fit
     bool m_shownOnce = false;
     bool m_modal = false;
 };

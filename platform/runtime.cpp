@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,8 +19,15 @@
 namespace platform::runtime {
 namespace {
 
-constexpr char busVariable[] = "DBUS_SESSION_BUS_ADDRESS";
-bool busTurnedOff = false;
+constexpr int leastDpi = 48;
+constexpr int mostDpi = 480;
+
+// The variables set for the program's own Qt, with the session's values (none when unset).
+std::vector<std::pair<const char *, std::optional<QByteArray>>> &sessionValues()
+{
+    static std::vector<std::pair<const char *, std::optional<QByteArray>>> values;
+    return values;
+}
 
 // The session bus a program finds where none is named.
 bool userBusExists()
@@ -28,14 +38,8 @@ bool userBusExists()
         && bus.st_uid == getuid();
 }
 
-} // namespace
-
-std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
+std::unique_ptr<QApplication> startQt(int &argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty(busVariable) && !userBusExists()) {
-        busTurnedOff = true;
-        qputenv(busVariable, "disabled:");
-    }
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const x11::StartupGuard failure;
         return std::make_unique<QApplication>(argc, argv);
@@ -72,13 +76,39 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
     return std::make_unique<QApplication>(argc, argv);
 }
 
+} // namespace
+
+std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !userBusExists())
+        setForProgram("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // Qt reads the density as it starts, and takes the variable in its place.
+    if (const std::optional<int> dpi = x11::desktopDpi(); dpi && std::clamp(*dpi, leastDpi, mostDpi) != *dpi)
+        setForProgram("QT_FONT_DPI", QByteArray::number(std::clamp(*dpi, leastDpi, mostDpi)));
+    return startQt(argc, argv);
+}
+
+void setForProgram(const char *name, const QByteArray &value)
+{
+    auto &values = sessionValues();
+    if (std::none_of(values.begin(), values.end(), [name](const auto &set) { return qstrcmp(set.first, name) == 0; }))
+        values.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qputenv(name, value);
+}
+
 void withSessionEnvironment(const std::function<void()> &start)
 {
-    if (busTurnedOff)
-        qunsetenv(busVariable);
+    std::vector<std::pair<const char *, QByteArray>> ours;
+    for (const auto &[name, session] : sessionValues()) {
+        ours.emplace_back(name, qgetenv(name));
+        if (session)
+            qputenv(name, *session);
+        else
+            qunsetenv(name);
+    }
     start();
-    if (busTurnedOff)
-        qputenv(busVariable, "disabled:");
+    for (const auto &[name, value] : ours)
+        qputenv(name, value);
 }
 
 } // namespace platform::runtime

@@ -123,6 +123,22 @@ void prepareCentring(QWidget *window)
     x11::awaitFrameExtents(window);
 }
 
+QMargins expectedFrame(QWidget *window)
+{
+    if (const std::optional<QMargins> stated = x11::awaitFrameExtents(window))
+        return *stated;
+    QMargins frame;
+    for (const QWindow *other : QGuiApplication::topLevelWindows()) {
+        const QMargins margins = other->frameMargins();
+        if (margins.isNull() || other == window->windowHandle())
+            continue;
+        if (other->isVisible())
+            return margins;
+        frame = margins;
+    }
+    return frame;
+}
+
 void centreOnScreen(QWidget *window)
 {
     const QMargins frame = frameNow(window);

@@ -4,6 +4,7 @@
 // window, and how keys are read as accelerators.
 
 #include <QChar>
+#include <QMargins>
 
 class QKeyEvent;
 class QString;
@@ -24,6 +25,10 @@ void setDialogBorder(QWidget *window);
 // give the window, so that the window is placed right at once. Handles the pending events
 // that are no user input meanwhile; does nothing more than once per window.
 void prepareCentring(QWidget *window);
+// The frame the window manager will put around a top-level window that is not shown yet:
+// as the manager says when asked (prepareCentring's wait), else as it framed another of the
+// program's windows (a shown one, where there is one); none off X11.
+QMargins expectedFrame(QWidget *window);
 // Places a top-level window about to be shown, frame included, in the middle of the
 // primary screen and within its work area; a frame larger than the work area has its
 // top-left corner, and so its title bar, on the work area. Follows the frame the window

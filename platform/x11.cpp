@@ -207,6 +207,30 @@ void requireDisplay()
     throw StartupError("no X display: DISPLAY is not set");
 }
 
+std::optional<int> desktopDpi()
+{
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> c(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(c.get()))
+        return {};
+    const auto cookie = xcb_get_property(c.get(), 0, rootOf(c.get()), XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 20);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c.get(), cookie, nullptr), &std::free);
+    if (!reply || reply->format != 8)
+        return {};
+    const QByteArray resources(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                               xcb_get_property_value_length(reply.get()));
+    // One "name:<tab>value" a line, as xrdb writes them.
+    for (const QByteArray &line : resources.split('\n')) {
+        if (!line.startsWith("Xft.dpi:\t"))
+            continue;
+        bool whole = false;
+        const int dpi = line.mid(int(sizeof("Xft.dpi:\t")) - 1).toInt(&whole);
+        if (whole && dpi > 0)
+            return dpi;
+    }
+    return {};
+}
+
 StartupGuard::StartupGuard(std::function<void()> tidy)
 {
     connectionFailed = false;
@@ -462,29 +486,61 @@ private:
     QElapsedTimer m_sinceRaise;
 };
 
-class CloseRequests : public QAbstractNativeEventFilter {
+// Calls back for the windows it watches when the X server reports something of them: the
+// window manager's close request, their return to the root window. A close request goes
+// no further.
+class WindowEvents : public QAbstractNativeEventFilter {
 public:
-    void add(QWidget *window, std::function<void()> requested) { m_watched.emplace_back(window, std::move(requested)); }
+    enum Kind { CloseRequest, Unmanaged };
+
+    void add(Kind kind, QWidget *window, std::function<void()> callback)
+    {
+        if (m_watched.empty())
+            qApp->installNativeEventFilter(this);
+        m_watched.push_back({kind, window, std::move(callback)});
+    }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        const auto *client = xcbEvent<xcb_client_message_event_t>(type, message, XCB_CLIENT_MESSAGE);
         xcb_connection_t *c = connection();
-        if (!client || !c || client->format != 32 || client->type != atom(c, WmProtocols)
-            || client->data.data32[0] != atom(c, WmDeleteWindow))
+        if (!c)
             return false;
-        for (const auto &[window, requested] : m_watched) {
-            if (window && window->internalWinId() == client->window) {
-                requested();
+        if (const auto *client = xcbEvent<xcb_client_message_event_t>(type, message, XCB_CLIENT_MESSAGE);
+            client && client->format == 32 && client->type == atom(c, WmProtocols)
+            && client->data.data32[0] == atom(c, WmDeleteWindow))
+            return notify(CloseRequest, client->window);
+        if (const auto *reparent = xcbEvent<xcb_reparent_notify_event_t>(type, message, XCB_REPARENT_NOTIFY);
+            reparent && reparent->parent == rootOf(c))
+            notify(Unmanaged, reparent->window);
+        return false;
+    }
+
+private:
+    struct Watch {
+        Kind kind;
+        QPointer<QWidget> window;
+        std::function<void()> callback;
+    };
+
+    bool notify(Kind kind, xcb_window_t id)
+    {
+        for (const Watch &watch : m_watched) {
+            if (watch.kind == kind && watch.window && watch.window->internalWinId() == id) {
+                watch.callback();
                 return true;
             }
         }
         return false;
     }
 
-private:
-    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> m_watched;
+    std::vector<Watch> m_watched;
 };
+
+WindowEvents &windowEvents()
+{
+    static WindowEvents events;
+    return events;
+}
 
 } // namespace
 
@@ -568,15 +624,24 @@ std::unique_ptr<QObject> keepOnTop(QWidget *window)
 
 void onCloseRequest(QWidget *window, std::function<void()> requested)
 {
-    static CloseRequests filter;
-    if (!connection())
+    if (connection())
+        windowEvents().add(WindowEvents::CloseRequest, window, std::move(requested));
+}
+
+void keepOffScreenWhenUnmanaged(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
         return;
-    static const bool installed = [] {
-        qApp->installNativeEventFilter(&filter);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    filter.add(window, std::move(requested));
+    // Straight to the server, where Qt would neither move a window it holds to be where it
+    // put it, nor unmap one it holds to be shown. The manager may still be ending, and would
+    // be handed the move; the unmap is the server's own at once.
+    windowEvents().add(WindowEvents::Unmanaged, window, [c, id = xcb_window_t(window->winId())] {
+        const int32_t place[] = {offScreen.x(), offScreen.y()};
+        xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_unmap_window(c, id);
+        xcb_flush(c);
+    });
 }
 
 } // namespace platform::x11

@@ -3,6 +3,7 @@
 // state that keeps a window off the taskbar, and the frame the window manager draws.
 
 #include <QMargins>
+#include <QPoint>
 #include <QSet>
 
 #include <functional>
@@ -18,6 +19,11 @@ namespace platform::x11 {
 // Throws StartupError when Qt is to use X11 and the environment names no display (with a
 // line of its own in a Wayland session that has no XWayland). Connects to nothing.
 void requireDisplay();
+
+// The density the desktop's settings give the X display named by the environment (Xft.dpi
+// in the root window's resources), as Qt reads it: a whole number above 0. Nothing where
+// there is none, or no display to ask. Connects to the display for it, before Qt does.
+std::optional<int> desktopDpi();
 
 // While one lives, Qt failing to start (above all: to connect to the X display) ends the
 // process as a start-up failure does, with one line on stderr and exit code 1, instead of
@@ -87,6 +93,12 @@ void acceptFocus(QWidget *window, bool accept);
 // one does; a window that keeps pushing itself in front is answered a few times a second
 // at most.
 std::unique_ptr<QObject> keepOnTop(QWidget *window);
+// Far off any screen.
+constexpr QPoint offScreen(-32000, -32000);
+// Keeps a window that only the window manager keeps out of sight (a minimised one) out of
+// sight when the manager ends, which maps it where it had it: it is unmapped again, and put
+// off the screen should it be mapped once more.
+void keepOffScreenWhenUnmanaged(QWidget *window);
 // Calls `requested` when the window manager asks to close the window (WM_DELETE_WINDOW),
 // which Qt does not pass on while a modal window blocks it; the request goes no further.
 void onCloseRequest(QWidget *window, std::function<void()> requested);

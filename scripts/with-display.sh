@@ -162,6 +162,8 @@ wm_ready() {
     [ "$wm" != openbox ] || xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'
 }
 poll 30 wm_ready || give_up "$wm did not take $DISPLAY within 30 s"
+# A test of a window manager that ends stops it itself.
+export WM_PID=$wm_pid
 
 # A Qt program that finds no session bus starts one of its own, which costs it a lot at
 # start-up; it finds none of the caller's either.

@@ -8,7 +8,7 @@
 # down or went down in that second, auto-repeat and release included; after that second
 # every fresh press counts at once. A close request to its taskbar entry ends the program,
 # Ctrl+C copies the message, and a message window destroyed from outside ends the program
-# with exit code 0.
+# with exit code 0. When the window manager ends, no other window of the program shows.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
@@ -213,3 +213,31 @@ xdotool windowclose "$dlg"
 q_wait_exit "the program to end once its message window was destroyed"
 [ "$Q_STATUS" -eq 0 ] || fail "with its message window destroyed the program ended with exit code $Q_STATUS, not 0"
 note "message window destroyed from outside: ended with 0"
+
+# --- the window manager ends while the message is up (last: it does not come back) --------
+
+[ -n "${WM_PID:-}" ] || fail "no WM_PID: run this under scripts/with-display.sh"
+start_for_now
+press Return
+dlg=$(wait_window "Error")
+kill "$WM_PID"
+_manager_gone() { ! kill -0 "$WM_PID" 2>/dev/null; }
+poll "$E2E_WAIT" _manager_gone || fail "the window manager did not end"
+# The server maps the windows the manager had kept minimised.
+_others_shown() {
+    local id x y w h
+    for id in $(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null); do
+        [ "$id" = "$dlg" ] && continue
+        read -r x y w h < <(client_geometry "$id")
+        _overlap "$x" "$y" "$w" "$h" 0 0 "$SCREEN_W" "$SCREEN_H" &&
+            echo "\"$(xdotool getwindowname "$id")\" ${w}x$h at $x,$y"
+    done
+    return 0
+}
+_nothing_else_shown() { [ -z "$(_others_shown)" ]; }
+sleep 0.5
+poll "$E2E_SETTLE" _nothing_else_shown ||
+    fail "with the window manager gone, other windows of the program show: $(_others_shown)"
+holds 1 _nothing_else_shown || fail "with the window manager gone, other windows of the program came: $(_others_shown)"
+q_alive "when the window manager ended"
+note "the window manager ended with the message up: the message stays, nothing else of the program shows"

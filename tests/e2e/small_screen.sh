@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A screen too small for the windows: at 144 pixels per inch on a 640x480 screen with a
-# panel along its top, the composition window is larger than the work area (the screen
-# less the panel). It then lies with its title bar, and as much of the rest as fits, on
-# the work area: its frame's top-left corner neither left of nor above it. A window that
-# fits is centred on the screen as ever, moved just clear of the panel if it would reach
-# under it.
+# panel along its top, the composition window would be larger than the work area (the
+# screen less the panel). It is drawn smaller then, text and all, until it fits with its
+# frame, so that every control can be seen, and so is the About window. Each window is
+# centred on the screen as ever, moved just clear of the panel if it would reach under it;
+# one larger than the work area would lie with its title bar on it.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
@@ -48,15 +48,26 @@ assert_placed() {
 watch_placement
 q_start
 win=$(wait_window "Quorvel PRO")
+# Fails unless the frame of window $1 lies wholly on the work area.
+assert_fits() {
+    local id=$1 what=$2 x y w h
+    read -r x y w h < <(frame_geometry "$id")
+    [ "$x" -ge "$work_x" ] && [ "$y" -ge "$work_y" ] && [ $((x + w)) -le $((work_x + work_w)) ] &&
+        [ $((y + h)) -le $((work_y + work_h)) ] ||
+        fail "$what: its ${w}x$h frame at $x,$y does not lie on the ${work_w}x$work_h work area at $work_x,$work_y"
+}
+
 read -r _ _ w h < <(client_geometry "$win")
-[ "$w" -gt "$work_w" ] && [ "$h" -gt "$work_h" ] ||
-    fail "at 144 dpi the composition window is ${w}x$h, which fits the ${work_w}x$work_h work area: this test needs one that does not"
+# At 144 dpi the definition's 467x432 would be drawn 701x648.
+[ "$h" -lt 648 ] || fail "the composition window is ${w}x$h at 144 dpi on a ${work_w}x$work_h work area: it was not drawn smaller"
+soft assert_fits "$win" "the composition window"
 soft assert_placed "$win" "the composition window"
 assert_focused "$win" "the composition window"
 note "composition window: $(screenshot "$E2E_DIR/composition-window.png")"
 
 press alt+a
 about=$(wait_window "About Quorvel PRO")
+soft assert_fits "$about" "the About window"
 soft assert_placed "$about" "the About window"
 assert_focused "$about" "the About window"
 note "About window: $(screenshot "$E2E_DIR/about-window.png")"
@@ -66,6 +77,7 @@ wait_window_gone "$about" "the About window after Enter"
 # A message as wide as the buttons make it.
 press alt+n alt+y alt+o alt+p
 dlg=$(wait_window Error)
+soft assert_fits "$dlg" "the preview with four buttons"
 soft assert_placed "$dlg" "the preview with four buttons"
 assert_focused "$dlg" "the preview with four buttons"
 press Escape
