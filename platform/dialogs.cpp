@@ -638,18 +638,14 @@ private:
 
 namespace {
 
-// A message box is an alert to assistive technology, its text the alert's description.
+// A message box is an alert to assistive technology. A screen reader reads an alert's
+// title, the labels inside it (the text) and then its description, so it has none: a
+// description repeating the text would have the text read twice.
 class AccessibleMessage : public QAccessibleWidget {
 public:
     explicit AccessibleMessage(MessageDialog *dialog)
         : QAccessibleWidget(dialog, QAccessible::AlertMessage)
     {
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Description)
-            return static_cast<const MessageDialog *>(widget())->shownText();
-        return QAccessibleWidget::text(t);
     }
 };
 

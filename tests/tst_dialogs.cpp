@@ -1040,9 +1040,10 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->text().contains(u"Later."_s));
     }
 
-    // To a screen reader every message is an alert with its text as the description: Orca
-    // speaks an alert's title, text and focused button as its window comes up (that end is
-    // checked through AT-SPI by the end-to-end accessibility test).
+    // To a screen reader every message is an alert titled with its kind, holding its text
+    // once: Orca speaks an alert's title, the labels inside it, its description and the
+    // focused button as its window comes up, so a description repeating the text would have
+    // it read twice (what Orca says is checked by the end-to-end Orca test).
     void exposedAsAnAlert_data()
     {
         QTest::addColumn<bool>("delivered");
@@ -1054,11 +1055,16 @@ private slots:
         QFETCH(bool, delivered);
         QAccessible::Role role = QAccessible::NoRole;
         QString name, description;
+        QStringList texts;
         m_modal.whenShown([&](QDialog *dialog) {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(dialog);
             role = accessible->role();
             name = accessible->text(QAccessible::Name);
             description = accessible->text(QAccessible::Description);
+            for (int i = 0; i < accessible->childCount(); ++i) {
+                if (QAccessibleInterface *child = accessible->child(i); child->role() == QAccessible::StaticText)
+                    texts << child->text(QAccessible::Name);
+            }
         });
         const QString text = u"Tom && Jerry\r\nnow"_s;
         if (delivered)
@@ -1068,7 +1074,8 @@ private slots:
         QVERIFY(m_modal.seen());
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(name, u"Warning"_s);
-        QCOMPARE(description, u"Tom & Jerry\nnow"_s);
+        QCOMPARE(description, QString());
+        QCOMPARE(texts, QStringList{u"Tom & Jerry\nnow"_s});
     }
 
     void aPendingTerminationCancelsWithoutShowing()

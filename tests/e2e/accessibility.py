@@ -138,15 +138,16 @@ def check_dialog(pid, title, text, buttons):
     app = application(pid)
     dlg = window(app, title)
     problems = []
-    # An alert, so that a screen reader speaks its title, its text (the description) and
-    # the focused button as soon as it comes up.
+    # An alert, so that a screen reader speaks its title, its text (the label inside it) and
+    # the focused button as soon as it comes up; with no description, which would be read
+    # after the labels.
     if dlg.getRoleName() != "alert":
         problems.append(f"the message dialog has the role {dlg.getRoleName()!r}, not 'alert'")
-    if dlg.description != text:
-        problems.append(f"the message dialog's description is {dlg.description!r}, not its text {text!r}")
+    if dlg.description:
+        problems.append(f"the message dialog has the description {dlg.description!r}; it would be read after its text")
     labels = [a for a in descendants(dlg) if a.getRoleName() in ("label", "static")]
-    if not any(label.name == text for label in labels):
-        problems.append(f"no label of the dialog is named {text!r}, as the text shows; its labels are "
+    if [label.name for label in labels].count(text) != 1:
+        problems.append(f"not exactly one label of the dialog is named {text!r}, as the text shows; its labels are "
                         f"named [{', '.join(repr(label.name) for label in labels)}]")
     pushes = [a for a in descendants(dlg) if a.getRoleName() == "push button"]
     names = [p.name for p in pushes]

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader gets: the composition window's controls and the message dialog's
 # text and buttons reach AT-SPI under the captions the screen shows (no "&"), with the
-# hints as descriptions; the dialog is an alert with its text as the description, and a
-# button of it can be pressed from there.
+# hints as descriptions; the dialog is an alert holding its text once (no description
+# repeats it), and a button of it can be pressed from there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
