@@ -1,11 +1,13 @@
 #include "platform/dialogs.h"
 
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/inputguard.h"
 #include "platform/pictures.h"
 #include "platform/textflow.h"
 #include "platform/x11.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -255,6 +258,8 @@ private:
 
 QAccessibleInterface *accessibleMessage(const QString &className, QObject *object);
 
+class Announcement;
+
 } // namespace
 
 class MessageDialog : public QDialog {
@@ -301,6 +306,13 @@ public:
         x11::acceptFocus(this, false);
     }
 
+    // From now on the dialog sees to it that a screen reader user hears it once it is up,
+    // also when a key cuts short what the screen reader reads as it becomes active.
+    void readOutUntilHeard();
+    // Has a screen reader read out the dialog that is up without being the active window,
+    // once the user's input pauses.
+    void announceInactive();
+
     // Title, text and captions between lines of dashes, captions three spaces apart.
     QString clipboardText() const
     {
@@ -318,10 +330,12 @@ protected:
             return true;
         // Once the user has had the message and turned to another window, where it stands is
         // theirs to choose.
-        if (event->type() == QEvent::WindowActivate)
+        if (event->type() == QEvent::WindowActivate) {
+            activated();
             m_beenActive = true;
-        else if (event->type() == QEvent::WindowDeactivate && m_beenActive)
+        } else if (event->type() == QEvent::WindowDeactivate && m_beenActive) {
             m_onTop.reset();
+        }
         return QDialog::event(event);
     }
 
@@ -354,7 +368,8 @@ protected:
         if (!event->spontaneous()) {
             // Where the platform announces alerts, this is the cue. On AT-SPI (which passes
             // no such event on) the alert role does it: Orca speaks an alert's title, text
-            // and focused button as its window is activated.
+            // and focused button as its window is activated; a window that is not activated
+            // needs an announcement of its own (announceInactive).
             QAccessibleEvent alert(this, QAccessible::Alert);
             QAccessible::updateAccessibility(&alert);
         }
@@ -390,6 +405,8 @@ private:
                 m_buttons.front()->setFocus(Qt::OtherFocusReason);
         });
     }
+
+    void activated();
 
     void setButtonsDrawnDisabled(bool drawnDisabled)
     {
@@ -634,6 +651,7 @@ private:
     bool m_beenActive = false;
     std::unique_ptr<InputGuard> m_guard; // the delivered message's
     std::unique_ptr<QObject> m_onTop;    // the delivered message's, until the user moves on
+    Announcement *m_announcement = nullptr; // the delivered message's
 };
 
 namespace {
@@ -649,11 +667,180 @@ public:
     }
 };
 
+// The dialog read out by a screen reader while the user may not have heard it, as a
+// notification: on AT-SPI a notification that shows is what Orca speaks whichever window is
+// active ("notification", its name, its description), where it reads out other windows only
+// as they become active. Its name is the title, which names the kind, its description the
+// text. The dialog's accessible tree does not list it, so that reading the dialog out never
+// reads the text twice.
+//
+// It is said once the user's input (on any window: the display's idle time) has paused for a
+// second, since each key press stops the screen reader's speech. A reading that a key cuts
+// short (pressed before it could have been said to its end) is said again at the next pause,
+// three times at most; a reading of the window as it becomes active is watched alike. While
+// the dialog is active, the keys pressed in it are those that count (not the release of the
+// key that brought it up); while it is not, any input on the display.
+class Announcement : public QObject {
+public:
+    explicit Announcement(MessageDialog *dialog)
+        : QObject(dialog)
+        , m_dialog(dialog)
+    {
+        m_timer.setInterval(pollMSecs);
+        connect(&m_timer, &QTimer::timeout, this, &Announcement::check);
+        // Before the dialog's input guard, which holds keys back from it.
+        qApp->installEventFilter(this);
+    }
+
+    QString name() const { return m_dialog->windowTitle(); }
+    QString description() const { return m_dialog->shownText(); }
+
+    // Says it at the next pause of the user's input.
+    void whenInputPauses()
+    {
+        m_pending = true;
+        check();
+    }
+
+    // A reading of `characters` has just started: if input cuts it short, it is said again.
+    void watchReading(qsizetype characters)
+    {
+        m_pending = false;
+        m_readingSince = clock::elapsedMSecs();
+        m_readingUntil = m_readingSince + readingMSecs(characters);
+        check();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_dialog)
+            m_lastKeyPress = clock::elapsedMSecs();
+        return false;
+    }
+
+private:
+    static constexpr int pollMSecs = 100;
+    static constexpr qint64 pauseMSecs = 1000;
+    static constexpr int mostSayings = 3;
+
+    // How long a screen reader takes to start and say so many characters, at the 15 a second
+    // of Orca's usual voice, as far as a cut can be told from a pause.
+    static qint64 readingMSecs(qsizetype characters)
+    {
+        return std::min<qint64>(400 + characters * 1000 / 15, 15000);
+    }
+
+    void check()
+    {
+        const std::optional<qint64> idle = x11::userIdleMSecs();
+        if (!idle) {
+            // No way to tell a pause: said at once, and not watched.
+            m_timer.stop();
+            if (std::exchange(m_pending, false))
+                say();
+            return;
+        }
+        const qint64 now = clock::elapsedMSecs();
+        if (m_pending) {
+            if (*idle >= pauseMSecs && m_dialog->isVisible()) {
+                m_pending = false;
+                say();
+                watchReading(u"notification "_s.size() + name().size() + description().size());
+            } else {
+                m_timer.start();
+            }
+            return;
+        }
+        const qint64 lastInput = m_dialog->isActiveWindow() ? m_lastKeyPress : now - *idle;
+        if (lastInput > m_readingSince && lastInput < m_readingUntil && m_sayings < mostSayings) {
+            whenInputPauses();
+            return;
+        }
+        if (now < m_readingUntil)
+            m_timer.start();
+        else
+            m_timer.stop();
+    }
+
+    void say()
+    {
+        ++m_sayings;
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+    const MessageDialog *m_dialog;
+    QTimer m_timer;
+    bool m_pending = false;
+    qint64 m_readingSince = 0; // elapsed-time clock
+    qint64 m_readingUntil = 0;
+    qint64 m_lastKeyPress = std::numeric_limits<qint64>::min(); // elapsed-time clock
+    int m_sayings = 0;
+};
+
+class AccessibleAnnouncement : public QAccessibleObject {
+public:
+    explicit AccessibleAnnouncement(Announcement *announcement)
+        : QAccessibleObject(announcement)
+    {
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *announcement = static_cast<const Announcement *>(object());
+        switch (t) {
+        case QAccessible::Name:
+            return announcement->name();
+        case QAccessible::Description:
+            return announcement->description();
+        default:
+            return {};
+        }
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+};
+
 QAccessibleInterface *accessibleMessage(const QString &, QObject *object)
 {
-    auto *dialog = dynamic_cast<MessageDialog *>(object);
-    return dialog ? new AccessibleMessage(dialog) : nullptr;
+    if (auto *dialog = dynamic_cast<MessageDialog *>(object))
+        return new AccessibleMessage(dialog);
+    if (auto *announcement = dynamic_cast<Announcement *>(object))
+        return new AccessibleAnnouncement(announcement);
+    return nullptr;
 }
+
+} // namespace
+
+void MessageDialog::readOutUntilHeard()
+{
+    if (!m_announcement)
+        m_announcement = new Announcement(this);
+}
+
+void MessageDialog::announceInactive()
+{
+    readOutUntilHeard();
+    m_announcement->whenInputPauses();
+}
+
+// The screen reader reads the window out as it becomes active, the first time: its role, its
+// title, its text and its focused button. That reading replaces an announcement still to come.
+void MessageDialog::activated()
+{
+    if (!m_announcement || m_beenActive)
+        return;
+    const QPushButton *focused = focusedButton();
+    m_announcement->watchReading(u"alert "_s.size() + windowTitle().size() + shownText().size() +
+                                 (focused ? focused->text().size() + u" push button"_s.size() : 0));
+}
+
+namespace {
 
 TModalResult execute(const QString &text, const QString &title, TMessageKind iconKind, TDialogButtons buttons)
 {
@@ -685,6 +872,7 @@ DeliveredMessage::DeliveredMessage(const QString &text, TMessageKind kind, TDial
                                                MessageDialog::Arrival::Delivered))
 {
     Q_UNUSED(helpContext);
+    m_dialog->readOutUntilHeard();
     // Its window exists, hidden and with its frame known, before the moment it is needed.
     m_dialog->ensurePolished();
     prepareCentring(m_dialog.get());
@@ -697,8 +885,11 @@ TModalResult DeliveredMessage::showModal()
     // Keys a user types into another window stay there: the message takes the keyboard only
     // when nobody else has it, or when the user has left keyboard and pointer alone long
     // enough not to be typing.
-    if (x11::keyboardElsewhere() && x11::userIdleMSecs().value_or(0) < idleBeforeTakingKeyboard)
+    if (x11::keyboardElsewhere() && x11::userIdleMSecs().value_or(0) < idleBeforeTakingKeyboard) {
         m_dialog->comeUpWithoutKeyboard();
+        // A screen reader reads out the window that becomes active, which this one does not.
+        m_dialog->announceInactive();
+    }
     // The program's only window while it is up, so there is nothing for it to block.
     return TModalResult(Application::runShown(*m_dialog));
 }

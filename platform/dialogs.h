@@ -71,7 +71,9 @@ class MessageDialog;
 // instead; otherwise it takes the keyboard. Either way it is deaf to keys and to clicks on
 // its buttons for its first second on the screen, and to any key already down by then until
 // that key is let go, so that typing meant for another window never dismisses it unseen. Its
-// close box works at any moment.
+// close box works at any moment. A screen reader user hears it once: as it comes up without
+// the keyboard, or should a key cut short what the screen reader reads as it becomes active,
+// it is announced once the user's input pauses.
 class DeliveredMessage {
 public:
     DeliveredMessage(const QString &text, TMessageKind kind, TDialogButtons buttons, int helpContext);
