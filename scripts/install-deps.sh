@@ -7,7 +7,7 @@ build=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev lib
        fonts-dejavu-core fonts-dejavu-extra)
 test=(xvfb openbox xfwm4 weston xwayland qt6-wayland xdotool x11-utils x11-xserver-utils imagemagick
       faketime dbus dbus-x11 dpkg-dev file desktop-file-utils appstream lintian python3-pyatspi at-spi2-core xclip
-      python3-xlib valgrind)
+      python3-xlib valgrind orca speech-dispatcher speech-dispatcher-audio-plugins)
 bench=(zenity yad gxmessage x11-utils procps python3-xlib xclip)
 
 wanted=()
