@@ -87,14 +87,14 @@ echo $$ >"$QUORVEL_ORCA_PRIVATE/test.pid"
 # One line per utterance: "~ TEXT" as it starts, "= TEXT" once it has been said to its end.
 HEARD="$E2E_DIR/heard.txt"
 : >"$HEARD"
-# A voice of 25 characters a second, as a practised user sets Orca.
+# A voice of 40 characters a second, as fast as a practised user sets Orca.
 # While it speaks, the file "saying" holds its process id; a stop kills it.
 cat >"$E2E_DIR/say" <<EOF
 #!/bin/sh
 text=\$(printf '%s' "\$1" | tr '\n' ' ' | sed 's/ *\$//')
 echo \$\$ >"$E2E_DIR/saying"
 printf '~ %s\n' "\$text" >>"$HEARD"
-sleep \$(awk -v n=\${#text} 'BEGIN { printf "%.2f", n / 25 }')
+sleep \$(awk -v n=\${#text} 'BEGIN { printf "%.2f", n / 40 }')
 printf '= %s\n' "\$text" >>"$HEARD"
 EOF
 chmod +x "$E2E_DIR/say"
@@ -336,6 +336,26 @@ part_delivered_idle() {
     q_stop
 }
 
+# The message takes the keyboard, and the user, back at the keyboard, types on as Orca begins
+# to read it out: the key echo cuts the reading off, so it is read out once the typing stops.
+# (Letters without a button of theirs, held back by the message's guard meanwhile.)
+part_delivered_cut() {
+    start_composing
+    compose "Backup disk is full" w k
+    mark "delivered, cut off"
+    press Return
+    dlg=$(wait_window "Warning")
+    poll "$E2E_WAIT" grep -qxF "~ alert Warning." "$HEARD" || fail "Orca did not begin to read the delivered message out"
+    xdotool type --delay 80 "xxxxxxxx"
+    wait_heard "Backup disk is full." "the delivered message, once the keys that cut it off stopped"
+    sleep 2
+    wait_quiet
+    [ "$(heard_since_mark | grep -cxF "Backup disk is full.")" -eq 1 ] ||
+        fail "the delivered message cut off by keys: its text was not said exactly once: [$(heard_since_mark | paste -sd '|' -)]"
+    assert_said "the delivered message, once the keys that cut it off stopped" "notification Warning." "Backup disk is full."
+    q_stop
+}
+
 # The user goes back to typing in another program's window while the message falls due: the
 # keys cut off whatever Orca begins to read, so the message is read out once the typing stops.
 part_delivered_typing() {
@@ -344,13 +364,17 @@ part_delivered_typing() {
     /usr/bin/python3 "$here/typing_target.py" "Editor" "$editor_count" &
     editor_pid=$!
     editor=$(wait_window "Editor")
-    # The clock runs 600 times too fast, so "Display Message at:" an hour ahead falls due six
-    # seconds after OK.
-    FAKETIME='@2026-12-18 10:15:00 x600' FAKETIME_DONT_FAKE_MONOTONIC=1 start_composing faked
+    # "Display Message at:" an hour ahead; the program's wall clock is set two hours forward
+    # once the user types in the editor, and the message falls due then.
+    local clock="$E2E_DIR/clock"
+    echo +0 >"$clock"
+    FAKETIME_TIMESTAMP_FILE=$clock FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 start_composing faked
     press Tab
     type_text "Backup disk is full"
     press Tab Tab Down # from the memo to the delay group: "Display Message at:"
+    wait_quiet
     press Tab Up       # the picker, an hour ahead
+    wait_quiet
     press alt+w alt+k
     wait_quiet
     press Return
@@ -364,9 +388,17 @@ part_delivered_typing() {
     # Each word typed whole, so that no key is left held down when the typing stops.
     ( while [ -e "$typing" ]; do xdotool type --delay 60 "and so on "; done ) &
     typing_pid=$!
+    sleep 1
+    [ -z "$(windows_titled Warning)" ] || fail "the message came up before its time"
+    echo +7200 >"$clock"
     dlg=$(wait_window "Warning")
     # Typing on for a while after it came up, then a pause.
     sleep 3
+    if [ "$(active_window)" = "$dlg" ]; then
+        note "the message came up while the user typed, and has the keyboard"
+    else
+        note "the message came up while the user typed, without the keyboard"
+    fi
     rm -f "$typing"
     wait "$typing_pid" 2>/dev/null || true
     typing_pid=
@@ -383,7 +415,7 @@ part_delivered_typing() {
 
 start_orca
 began=$SECONDS
-for part in ${QUORVEL_ORCA_ONLY:-composition preview delivered_idle delivered_typing}; do
+for part in ${QUORVEL_ORCA_ONLY:-composition preview delivered_idle delivered_cut delivered_typing}; do
     "part_$part"
 done
 note "Orca heard everything in $((SECONDS - began)) s"
