@@ -145,10 +145,17 @@ mark() { echo "---- $*" >>"$HEARD"; }
 # What was said to its end since the latest mark, one utterance a line; key echo (the
 # names of the keys the test pressed) left out. speech-dispatcher hands a long utterance to
 # the synthesiser in pieces, split after a full stop that ends a line; a piece goes on the
-# utterance before it (it begins with the space the line break became).
+# utterance before it (it begins with the space the line break became). Its generic module at
+# times says the end of a text of several lines again after the whole (" ." and the lines
+# from the second on, as a resumption from an index mark would): such a piece, which repeats
+# what the utterance already holds, is left out. Orca saying a text twice is two utterances.
 heard_since_mark() {
     awk '/^---- / { n = 0; delete said; next }
-         /^= / { piece = substr($0, 3); if (piece ~ /^ *$/) next; if (n > 0 && piece ~ /^ /) said[n - 1] = said[n - 1] piece; else said[n++] = piece }
+         /^= / { piece = substr($0, 3); if (piece ~ /^ *$/) next
+                 if (n > 0 && piece ~ /^ /) {
+                     rest = piece; sub(/^ +/, "", rest)
+                     if (rest != "." && index(said[n - 1], rest) == 0) said[n - 1] = said[n - 1] piece
+                 } else said[n++] = piece }
          END { for (i = 0; i < n; i++) print said[i] }' "$HEARD" |
         grep -vxE '(left |right )?(alt|shift|control|tab|return|space|escape|up|down|left|right)|[a-z0-9]|' || true
 }
@@ -234,9 +241,27 @@ compose() {
     press Tab
     type_text "$text"
     press "alt+$kind_key"
-    local key
+    tick "$@"
+}
+
+# Ticks the check boxes of the accelerators given, and waits until Orca has caught up with
+# the keys: it runs behind them by more than a pause after many keys, so a pause alone could
+# end before it has echoed them all, and a late echo would cut off what comes next. Caught up
+# means it began to say the last box's state, or says in its own (buffered) log that it sent
+# that to speech: speech-dispatcher at times drops an utterance that comes as a key echo ends.
+tick() {
+    local key last lines sent
+    declare -A captions=([y]=Yes [n]=No [k]=OK [t]=Abort [i]=Ignore [r]=Retry [l]=All [h]=Help)
+    for key in "$@"; do last="${captions[$key]} check box checked."; done
+    lines=$(wc -l <"$HEARD")
+    sent=$(_orca_sent "$last")
     for key in "$@"; do press "alt+$key"; done
+    poll "$E2E_WAIT" _caught_up "$last" "$lines" "$sent" || fail "ticking: Orca never said \"$last\""
     wait_quiet
+}
+_orca_sent() { grep -cF -- "SPEECH OUTPUT: '$1'" "$E2E_DIR/orca-debug.txt" || true; }
+_caught_up() {
+    tail -n "+$(($2 + 1))" "$HEARD" | grep -qxF -- "~ $1" || [ "$(_orca_sent "$1")" -gt "$3" ]
 }
 
 # --- the composition window ----------------------------------------------------------------
@@ -375,8 +400,8 @@ part_delivered_typing() {
     wait_quiet
     press Tab Up       # the picker, an hour ahead
     wait_quiet
-    press alt+w alt+k
-    wait_quiet
+    press alt+w
+    tick k
     press Return
     wait_window_gone "$win" "the composition window after OK"
     xdotool windowactivate --sync "$editor"
