@@ -2,6 +2,7 @@
 
 #include "forms/main/main.h"
 #include "platform/application.h"
+#include "platform/language.h"
 #include "platform/pictures.h"
 #include "resources/version.h"
 
@@ -15,6 +16,8 @@ using namespace Qt::StringLiterals;
 int main(int argc, char *argv[])
 {
     try {
+        // Chosen before Qt starts, so that a failing start is told in the user's language.
+        platform::language::load(platform::language::chosen());
         const auto gui = platform::Application::initialise(argc, argv);
         platform::Application application;
         applyVersionRecord();

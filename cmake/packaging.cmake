@@ -47,7 +47,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarnwick.example.com/")
 # The libraries come from the binary itself; the fonts the windows are drawn with are only
-# looked up at run time, so they are named here.
+# looked up at run time, so they are named here. The program's translations are built into
+# it; Qt's own (its edit fields' menus) and a font for Japanese and Chinese are recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei, qt6-translations-l10n")
 include(CPack)

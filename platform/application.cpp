@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/language.h"
 #include "platform/runtime.h"
 #include "platform/style.h"
 #include "platform/window.h"
@@ -120,6 +121,7 @@ std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
         qtArgv[qtArgc++] = x11Platform;
     }
     auto application = runtime::createApplication(qtArgc, qtArgv);
+    language::install();
     x11::exitQuietlyOnConnectionLoss();
     x11::closeWindowsDestroyedFromOutside();
     // The end of the desktop session ends the program at once, whatever it is doing.

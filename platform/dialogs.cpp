@@ -49,22 +49,22 @@ constexpr qint64 idleBeforeTakingKeyboard = 200'000;
 
 struct ButtonDefinition {
     QStringView name;
-    QStringView caption;
+    const char *caption; // to be translated
     TModalResult result; // mrNone: the button does not close the dialog
 };
 
 constexpr std::array<ButtonDefinition, dialogButtonCount> buttonDefinitions = {{
-    {u"dbYes", u"&Yes", mrYes},
-    {u"dbNo", u"&No", mrNo},
-    {u"dbOK", u"OK", mrOk},
-    {u"dbCancel", u"Cancel", mrCancel},
-    {u"dbAbort", u"&Abort", mrAbort},
-    {u"dbRetry", u"&Retry", mrRetry},
-    {u"dbIgnore", u"&Ignore", mrIgnore},
-    {u"dbAll", u"&All", mrAll},
-    {u"dbNoToAll", u"N&o to All", mrNoToAll},
-    {u"dbYesToAll", u"Y&es to All", mrYesToAll},
-    {u"dbHelp", u"&Help", mrNone},
+    {u"dbYes", QT_TRANSLATE_NOOP("MessageDialog", "&Yes"), mrYes},
+    {u"dbNo", QT_TRANSLATE_NOOP("MessageDialog", "&No"), mrNo},
+    {u"dbOK", QT_TRANSLATE_NOOP("MessageDialog", "OK"), mrOk},
+    {u"dbCancel", QT_TRANSLATE_NOOP("MessageDialog", "Cancel"), mrCancel},
+    {u"dbAbort", QT_TRANSLATE_NOOP("MessageDialog", "&Abort"), mrAbort},
+    {u"dbRetry", QT_TRANSLATE_NOOP("MessageDialog", "&Retry"), mrRetry},
+    {u"dbIgnore", QT_TRANSLATE_NOOP("MessageDialog", "&Ignore"), mrIgnore},
+    {u"dbAll", QT_TRANSLATE_NOOP("MessageDialog", "&All"), mrAll},
+    {u"dbNoToAll", QT_TRANSLATE_NOOP("MessageDialog", "N&o to All"), mrNoToAll},
+    {u"dbYesToAll", QT_TRANSLATE_NOOP("MessageDialog", "Y&es to All"), mrYesToAll},
+    {u"dbHelp", QT_TRANSLATE_NOOP("MessageDialog", "&Help"), mrNone},
 }};
 
 // Esc presses the first of these the dialog has.
@@ -81,13 +81,13 @@ KindLook lookOf(TMessageKind kind)
 {
     switch (kind) {
     case mkWarning:
-        return {u"Warning"_s, u"warning"_s};
+        return {QCoreApplication::translate("MessageDialog", "Warning"), u"warning"_s};
     case mkError:
-        return {u"Error"_s, u"error"_s};
+        return {QCoreApplication::translate("MessageDialog", "Error"), u"error"_s};
     case mkInformation:
-        return {u"Information"_s, u"information"_s};
+        return {QCoreApplication::translate("MessageDialog", "Information"), u"information"_s};
     case mkConfirmation:
-        return {u"Confirm"_s, u"confirmation"_s};
+        return {QCoreApplication::translate("MessageDialog", "Confirm"), u"confirmation"_s};
     case mkCustom:
         break;
     }
@@ -548,7 +548,7 @@ private:
     DialogButton *createButton(TDialogButton button)
     {
         const ButtonDefinition &definition = buttonDefinitions[button];
-        auto *push = new DialogButton(definition.caption.toString(), this);
+        auto *push = new DialogButton(QCoreApplication::translate("MessageDialog", definition.caption), this);
         push->setObjectName(definition.name.toString());
         // Accelerators are resolved in layout order below; Qt's mnemonics would cycle the
         // focus through buttons that share a letter instead of pressing the first.

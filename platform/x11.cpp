@@ -1,5 +1,6 @@
 #include "platform/x11.h"
 
+#include "platform/language.h"
 #include "platform/startup.h"
 
 #include <QAbstractNativeEventFilter>
@@ -161,7 +162,9 @@ void startupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     }
     if (type == QtFatalMsg) {
         if (connectionFailed)
-            failStartup("cannot open X display \"" + qgetenv("DISPLAY") + '"');
+            failStartup(language::translate("Startup", "cannot open X display \"%1\"")
+                            .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")))
+                            .toLocal8Bit());
         failStartup(message.section(u'\n', 0, 0).toLocal8Bit());
     }
     // What Qt adds about the plugin that could not start says nothing more.
@@ -203,8 +206,11 @@ void requireDisplay()
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        throw StartupError("needs an X11 display (XWayland), and this Wayland session has none: DISPLAY is not set");
-    throw StartupError("no X display: DISPLAY is not set");
+        throw StartupError(language::translate(
+            "Startup", "needs an X11 display (XWayland), and this Wayland session has none: DISPLAY is not set")
+                               .toLocal8Bit()
+                               .toStdString());
+    throw StartupError(language::translate("Startup", "no X display: DISPLAY is not set").toLocal8Bit().toStdString());
 }
 
 std::optional<int> desktopDpi()

@@ -19,7 +19,7 @@ namespace {
 const QString siteWebPage = u"https://quelmar.example/"_s;
 const QString siteEmail = u"info@quelmar.example"_s;
 
-// The compiler and Qt this program file was built with, e.g. "GCC 12.2.0 and Qt 6.4.2".
+// The compiler and Qt this program file was built with, e.g. "GCC 12.2.0" and "Qt 6.4.2".
 #if defined(__clang__)
 #define QUORVEL_COMPILER                                                                                     \
     "Clang " QT_STRINGIFY(__clang_major__) "." QT_STRINGIFY(__clang_minor__) "." QT_STRINGIFY(__clang_patchlevel__)
@@ -28,7 +28,8 @@ const QString siteEmail = u"info@quelmar.example"_s;
 #else
 #define QUORVEL_COMPILER "a C++ compiler"
 #endif
-constexpr char buildTools[] = QUORVEL_COMPILER " and Qt " QT_VERSION_STR;
+constexpr char compiler[] = QUORVEL_COMPILER;
+constexpr char qtVersion[] = "Qt " QT_VERSION_STR;
 
 } // namespace
 
@@ -78,10 +79,13 @@ TfrmAbout::~TfrmAbout()
 
 QString TfrmAbout::creditsText()
 {
+    //: %1 and %2 are the compiler and Qt, with their versions.
+    const QString tools = tr("%1 and %2").arg(QLatin1String(compiler), QLatin1String(qtVersion));
     const QStringList paragraphs = {
-        u"This program was created by "_s + fromRecord(versionRecord.author) + u" using "_s + QLatin1String(buildTools),
-        u"Click on my name behind this message to send me email. Click on my Company name to goto my Web Site."_s,
-        u"Thank you for supporting Freeware Authors."_s,
+        //: %1 is the author's name, %2 the tools the program was built with.
+        tr("This program was created by %1 using %2").arg(fromRecord(versionRecord.author), tools),
+        tr("Click on my name behind this message to send me email. Click on my Company name to goto my Web Site."),
+        tr("Thank you for supporting Freeware Authors."),
     };
     return paragraphs.join(u"\n\r\n\r"_s);
 }

@@ -13,12 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Each line ends with LF CR, the last one too.
-const QString usageText = u"1) Type in message text you want to appear\n\r"
-                          "2) Select the icon to be displayed\n\r"
-                          "3) Select which buttons will be displayed\n\r"
-                          "4) Click on <Preview> to view message you built\n\r"_s;
-
 constexpr TDialogButtons allButtons = {dbYes, dbNo, dbOK, dbCancel, dbAbort, dbRetry, dbIgnore, dbAll, dbHelp};
 
 } // namespace
@@ -28,6 +22,11 @@ TfrmMain::TfrmMain(QWidget *owner)
     , ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
+    // The label beside the slider has room for every number of minutes it may show.
+    QStringList minutes;
+    for (int position = ui->TrackBar1->minimum(); position <= ui->TrackBar1->maximum(); ++position)
+        minutes << minutesCaption(position);
+    ui->lblminutes->setProperty("captions", minutes);
     loadDefinition();
     // The nine button boxes in the order of the definition.
     m_buttonBoxes = {{
@@ -170,7 +169,18 @@ void TfrmMain::btnAboutClick()
 
 void TfrmMain::brnHelpClick()
 {
-    MessageDlg(usageText, mkInformation, {dbOK}, 0);
+    const QStringList lines = {
+        tr("1) Type in message text you want to appear"),
+        tr("2) Select the icon to be displayed"),
+        tr("3) Select which buttons will be displayed"),
+        //: <Preview> names the Preview button, as its caption reads without the accelerator.
+        tr("4) Click on <Preview> to view message you built"),
+    };
+    // Each line ends with LF CR, the last one too.
+    QString usage;
+    for (const QString &line : lines)
+        usage += line + u"\n\r"_s;
+    MessageDlg(usage, mkInformation, {dbOK}, 0);
 }
 
 void TfrmMain::chkMessageClick()
@@ -225,9 +235,17 @@ void TfrmMain::TrackBar1Change()
 {
     // Runs before the slider publishes its new value, so the position is read directly.
     const int position = ui->TrackBar1->sliderPosition();
-    const QString minutes = position == 1 ? u"1 minute"_s : u"%1 minutes"_s.arg(position);
-    ui->TrackBar1->setToolTip(position == 0 ? u"Display message right away"_s : minutes);
+    const QString minutes = minutesCaption(position);
+    ui->TrackBar1->setToolTip(position == 0 ? tr("Display message right away") : minutes);
     ui->lblminutes->setText(minutes);
+}
+
+QString TfrmMain::minutesCaption(int position)
+{
+    if (position == 1)
+        return tr("1 minute");
+    //: The slider's position, 0 or 2 to 60 (1 has a text of its own).
+    return tr("%n minutes", nullptr, position);
 }
 
 void TfrmMain::EnableButtonChecks() { setButtonChecksEnabled(true); }

@@ -59,6 +59,8 @@ private:
     void EnableTimePicker();
     void EnableMinuteSlider();
 
+    // What the label beside the slider reads at a position.
+    static QString minutesCaption(int position);
     void setButtonChecksEnabled(bool enabled);
     void leaveShowAll(class QCheckBox *box);
     void paintEnabled(QWidget *control, bool enabled);
