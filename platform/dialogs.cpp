@@ -143,6 +143,7 @@ public:
         setTextFormat(Qt::PlainText);
         setText(text);
         setAccessibleName(m_flow.text());
+        m_flow.setRightToLeft(isRightToLeft());
     }
 
     TextFlow &flow() { return m_flow; }
@@ -167,7 +168,7 @@ protected:
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
         const QRect area = event->rect();
-        m_flow.draw(&painter, area.topLeft(), m_top + area.top(), area.height());
+        m_flow.draw(&painter, QPointF(0, area.top()), m_top + area.top(), area.height(), width());
     }
 
     void wheelEvent(QWheelEvent *event) override
@@ -198,11 +199,12 @@ private:
 };
 
 // The layout rules' measures, all from the dialog's font: w, the average width of the 52
-// letters, and h, its text height.
+// letters, and h, its text height; the buttons as wide as the widest caption needs, with a
+// button gap on either side, where the rule's width is too narrow for it (a translation's).
 struct Measures {
     int w, h, hMargin, vMargin, iconGap, buttonsGap, buttonWidth, buttonHeight, buttonSpacing;
 
-    static Measures of(const QFont &font)
+    static Measures of(const QFont &font, TDialogButtons buttons)
     {
         const QFontMetrics metrics(font);
         QString alphabet;
@@ -213,7 +215,14 @@ struct Measures {
         const int w = metrics.horizontalAdvance(alphabet) / int(alphabet.size());
         const int h = metrics.height();
         const auto scaled = [](int unit, double factor) { return int(std::lround(unit * factor)); };
-        return {w, h, scaled(w, 2), scaled(h, 1), scaled(w, 2.5), scaled(h, 1.25), scaled(w, 12.5), scaled(h, 1.75), scaled(w, 1)};
+        int buttonWidth = scaled(w, 12.5);
+        for (int i = 0; i < dialogButtonCount; ++i) {
+            if (buttons.contains(TDialogButton(i))) {
+                const QString caption = QCoreApplication::translate("MessageDialog", buttonDefinitions[size_t(i)].caption);
+                buttonWidth = std::max(buttonWidth, metrics.size(Qt::TextShowMnemonic, caption).width() + 2 * scaled(w, 1));
+            }
+        }
+        return {w, h, scaled(w, 2), scaled(h, 1), scaled(w, 2.5), scaled(h, 1.25), buttonWidth, scaled(h, 1.75), scaled(w, 1)};
     }
 };
 
@@ -417,10 +426,11 @@ private:
     // A dialog whose buttons and icon alone would not fit the work area at the screen's
     // density (one too high for the screen) gets a smaller font, and so is smaller
     // throughout, until they do.
-    void fitFontTo(QSize room, int buttonCount, bool hasIcon, int heightAt96)
+    void fitFontTo(QSize room, TDialogButtons buttons, bool hasIcon, int heightAt96)
     {
+        const int buttonCount = std::popcount(buttons.value());
         const auto fits = [&](const QFont &candidate) {
-            const Measures m = Measures::of(candidate);
+            const Measures m = Measures::of(candidate, buttons);
             const int iconSide = int(std::lround(double(iconSize) * m.h / heightAt96));
             const int fitInRow = std::max(1, (room.width() - 2 * m.hMargin + m.buttonSpacing) / (m.buttonWidth + m.buttonSpacing));
             const int rows = std::max(1, (buttonCount + fitInRow - 1) / fitInRow);
@@ -452,10 +462,10 @@ private:
         setFixedSize(size());
         const QMargins frame = expectedFrame(this);
         const QSize room = screen->availableGeometry().size().shrunkBy(frame);
-        fitFontTo(room, std::popcount(buttons.value()), hasIcon, heightAt96);
+        fitFontTo(room, buttons, hasIcon, heightAt96);
 
         const auto [w, h, hMargin, vMargin, iconGap, buttonsGap, buttonWidth, buttonHeight, buttonSpacing] =
-            Measures::of(font());
+            Measures::of(font(), buttons);
         const auto dense = [&](int length) { return int(std::lround(double(length) * h / heightAt96)); };
         const int iconSide = dense(iconSize);
 
@@ -543,6 +553,12 @@ private:
                 left += buttonWidth + buttonSpacing;
             }
         }
+        // A right-to-left language reads the dialog mirrored: the icon right of the text, the
+        // buttons from right to left.
+        if (isRightToLeft()) {
+            for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                child->move(clientWidth - child->x() - child->width(), child->y());
+        }
     }
 
     DialogButton *createButton(TDialogButton button)
@@ -588,17 +604,22 @@ private:
             moveFocus(mods & Qt::ShiftModifier ? -1 : 1);
             return true;
         case Qt::Key_Backtab:
-        case Qt::Key_Left:
         case Qt::Key_Up:
             if (ctrlOrAlt)
                 return false;
             moveFocus(-1);
             return true;
-        case Qt::Key_Right:
         case Qt::Key_Down:
             if (ctrlOrAlt)
                 return false;
             moveFocus(1);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            // To the button on that side of the screen, in a mirrored dialog too.
+            if (ctrlOrAlt)
+                return false;
+            moveFocus((key->key() == Qt::Key_Right) == isLeftToRight() ? 1 : -1);
             return true;
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include "platform/formlayout.h"
+#include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/screen.h"
 
@@ -15,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
 #include <QToolTip>
 
 namespace platform {
@@ -27,8 +28,6 @@ constexpr int designDpi = 96;
 constexpr int hintPause = 500;
 constexpr int hintShortPause = 50;
 constexpr int hintHidePause = 2500;
-// Pixels between the ink of a caption and a label that follows it on its line.
-constexpr int captionGap = 2;
 
 int mulDiv(int value, int numerator, int denominator)
 {
@@ -69,8 +68,14 @@ void Form::loadDefinition()
         applyDefinitionFont();
     fitToWorkArea();
     scaleToTextHeight();
+    preparePictures();
+    formlayout::makeRoomForCaptions(this);
     setFixedSize(size());
     prepareControls();
+    if (isRightToLeft()) {
+        formlayout::mirror(this);
+        m_mirrored = true;
+    }
 }
 
 int Form::scaled(int length) const
@@ -85,7 +90,7 @@ void Form::applyDefinitionFont()
     // family is resolved here, through the substitutes for a font this system lacks, so that
     // every control is created with the one font it will be drawn in and no other is matched.
     QFont f = font();
-    f.setFamilies({QFont::substitute(f.families().value(0, f.family()))});
+    f.setFamilies(QStringList{QFont::substitute(f.families().value(0, f.family()))} + language::fontFallbacks());
     if (const int height = property("fontHeight").toInt())
         f.setPixelSize(std::max(1, mulDiv(std::abs(height), logicalDpiY(), designDpi)));
     setFont(f);
@@ -142,7 +147,7 @@ void Form::scaleToTextHeight()
     resize(scaled(width()), scaled(height()));
 }
 
-void Form::prepareControls()
+void Form::preparePictures()
 {
     // Each picture is drawn at the size it is shown.
     if (const QString name = property("picture").toString(); !name.isEmpty())
@@ -156,6 +161,10 @@ void Form::prepareControls()
         else if (auto *button = qobject_cast<QAbstractButton *>(child))
             button->setIcon(QIcon(picture(name, button->iconSize())));
     }
+}
+
+void Form::prepareControls()
+{
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
         // Accelerators are resolved here in definition order; Qt's own mnemonics would
         // cycle through clashing letters instead.
@@ -172,7 +181,7 @@ void Form::prepareControls()
                     done(result);
             });
         if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
-            if (const int needed = captionEnd(button) - button->x(); needed > button->width())
+            if (const int needed = formlayout::captionWidth(button); needed > button->width())
                 button->resize(needed, button->height());
         // Only the checked button of a radio group is a tab stop; arrows move within it.
         if (auto *radio = qobject_cast<QRadioButton *>(button)) {
@@ -356,39 +365,40 @@ bool Form::pressAccelerator(QChar letter)
 // for it does not match exactly, nor do the widths of a font grow exactly with its text height:
 // a one-line caption too wide for its box widens it rather than be cut off, and
 // a label that follows a check box or radio button on its line starts clear of its caption.
+// Reckoned as the definition reads, from the left, in a mirrored window too.
 void Form::fitLabel(QLabel *label)
 {
     if (label->wordWrap() || label->text().isEmpty())
         return;
-    const QRect box = label->geometry();
+    QRect box = logicalGeometry(label);
     for (QAbstractButton *button : label->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        const QRect other = logicalGeometry(button);
         const bool captioned = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
-        const bool sameLine = button->y() <= box.bottom() && box.top() <= button->geometry().bottom();
-        if (!captioned || !sameLine || button->x() >= box.x())
+        const bool sameLine = other.y() <= box.bottom() && box.top() <= other.bottom();
+        if (!captioned || !sameLine || other.x() >= box.x())
             continue;
-        // Clear of the caption's ink, which ends short of its advance; a label's text starts
-        // with no ink to the left of its box.
-        const QString caption = QString(button->text()).remove(u'&');
-        const int ink = captionEnd(button) - button->fontMetrics().horizontalAdvance(caption)
-            + button->fontMetrics().tightBoundingRect(caption).right() + 1;
-        if (const int clear = ink + captionGap; clear > label->x())
-            label->move(clear, label->y());
+        if (const int clear = formlayout::followingLabelLeft(button, other.x()); clear > box.x())
+            box.moveLeft(clear);
     }
     // A centred caption stays centred where the definition puts it.
     const int needed = label->fontMetrics().horizontalAdvance(label->text());
-    if (needed > label->width()) {
-        const int left = label->alignment() & Qt::AlignHCenter ? label->x() - (needed - label->width()) / 2 : label->x();
-        label->setGeometry(left, label->y(), needed, label->height());
+    if (needed > box.width()) {
+        const int left = label->alignment() & Qt::AlignHCenter ? box.x() - (needed - box.width()) / 2 : box.x();
+        box = QRect(left, box.y(), needed, box.height());
     }
+    if (box != logicalGeometry(label))
+        setLogicalGeometry(label, box);
 }
 
-int Form::captionEnd(const QAbstractButton *button) const
+QRect Form::logicalGeometry(const QWidget *control) const
 {
-    const bool radio = qobject_cast<const QRadioButton *>(button);
-    const QStyle *look = button->style();
-    const int indicator = look->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, button)
-        + look->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
-    return button->x() + indicator + button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    const QRect r = control->geometry();
+    return m_mirrored ? QRect(control->parentWidget()->width() - r.x() - r.width(), r.y(), r.width(), r.height()) : r;
+}
+
+void Form::setLogicalGeometry(QWidget *control, const QRect &r)
+{
+    control->setGeometry(m_mirrored ? QRect(control->parentWidget()->width() - r.x() - r.width(), r.y(), r.width(), r.height()) : r);
 }
 
 QWidget *Form::hintedControl(QWidget *widget) const

@@ -9,7 +9,9 @@
 // and mark their special controls with properties: QPushButton "default" for the default
 // button (Enter), "cancel" for the cancel button (Esc), "modalResult" for a button that closes
 // the form with that result when it runs modally. A one-line label is at least as wide as its
-// caption.
+// caption, and has room for each of the captions its property "captions" (a QStringList) names.
+// Captions longer than the definition allows for (a translation's) get the room they need, and
+// a right-to-left language mirrors the form (platform/formlayout.h).
 
 #include "platform/application.h"
 #include "platform/window.h"
@@ -69,12 +71,15 @@ private:
     void applyDefinitionFont();
     void fitToWorkArea();
     void scaleToTextHeight();
+    void preparePictures();
     void prepareControls();
     bool handleKey(QWidget *target, class QKeyEvent *key);
     bool pressAccelerator(QChar letter);
     void fitLabel(QLabel *label);
-    // Where a check box's or radio button's caption ends, in its parent's coordinates.
-    int captionEnd(const QAbstractButton *button) const;
+    // A control's place in its parent as the definition has it, from the left, also once the
+    // window is mirrored for a right-to-left language.
+    QRect logicalGeometry(const QWidget *control) const;
+    void setLogicalGeometry(QWidget *control, const QRect &geometry);
     QWidget *hintedControl(QWidget *widget) const;
     void showHint();
     void hideHint();
@@ -87,6 +92,7 @@ private:
     int m_textHeight = 0; // the text height the form is laid out for: its font's, or more where it was made to fit
     bool m_shownOnce = false;
     bool m_modal = false;
+    bool m_mirrored = false;
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -153,6 +155,18 @@ void install()
         QCoreApplication::installTranslator(loaded.qt.get());
     QCoreApplication::installTranslator(loaded.program.get());
     loaded.installed = true;
+    // The message dialogs' font (the desktop's) gives the language's characters in its forms.
+    if (const QStringList fallbacks = fontFallbacks(); !fallbacks.isEmpty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QFont font = QGuiApplication::font();
+        QStringList families = font.families();
+        if (families.isEmpty())
+            families << font.family();
+        for (const QString &family : fallbacks)
+            if (!families.contains(family))
+                families << family;
+        font.setFamilies(families);
+        QGuiApplication::setFont(font);
+    }
 }
 
 QString loaded()
@@ -175,8 +189,10 @@ QStringList fontFallbacks()
     case QLocale::SimplifiedHanScript:
     case QLocale::TraditionalHanScript:
     case QLocale::KoreanScript: {
-        // fontconfig names languages as "ja-jp", "zh-cn".
-        const QString family = sansFamilyFor(language.name().toLower().replace(u'_', u'-').toLatin1());
+        // fontconfig names languages as "ja", and Chinese by its territory: "zh-cn", "zh-tw".
+        const QString name = language.name().toLower().replace(u'_', u'-');
+        const QString code = language.language() == QLocale::Chinese ? name : name.section(u'-', 0, 0);
+        const QString family = sansFamilyFor(code.toLatin1());
         return family.isEmpty() ? QStringList() : QStringList{family};
     }
     default:

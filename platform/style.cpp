@@ -84,7 +84,7 @@ public:
             // Half a space on either side keeps the line off the caption's first and last letters.
             const int width = box->fontMetrics.size(Qt::TextShowMnemonic, box->text + u' ').width();
             const int inset = scaled(designCaptionInset, widget);
-            return QRect(r.x() + inset, r.y(), std::min(width, r.width() - 2 * inset), captionHeight);
+            return visualRect(box->direction, r, QRect(r.x() + inset, r.y(), std::min(width, r.width() - 2 * inset), captionHeight));
         }
         case SC_GroupBoxContents:
             return r.adjusted(1, captionHeight, -1, -1);

@@ -14,12 +14,14 @@ namespace {
 // A long paragraph is laid out this many characters at a time (more for a longer word).
 constexpr qsizetype windowLength = 4096;
 
-QTextOption lineOption(qreal tabStop, QTextOption::WrapMode wrap)
+QTextOption lineOption(qreal tabStop, QTextOption::WrapMode wrap, Qt::LayoutDirection direction = Qt::LeftToRight)
 {
     QTextOption option;
     option.setWrapMode(wrap);
     option.setTabStopDistance(tabStop);
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction);
+    // Placed by the flow itself, whatever the direction.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     return option;
 }
 
@@ -136,7 +138,7 @@ void TextFlow::layOut(qint64 top, int height)
     }
 }
 
-void TextFlow::draw(QPainter *painter, QPointF origin, qint64 top, int height) const
+void TextFlow::draw(QPainter *painter, QPointF origin, qint64 top, int height, int width) const
 {
     const qint64 bottom = top + height;
     for (qsizetype p = paragraphAt(top); p < qsizetype(m_starts.size()); ++p) {
@@ -161,12 +163,14 @@ void TextFlow::draw(QPainter *painter, QPointF origin, qint64 top, int height) c
                     underlines << range;
                 }
                 QTextLayout layout(text, m_font);
-                layout.setTextOption(lineOption(m_tabStop, QTextOption::NoWrap));
+                layout.setTextOption(
+                    lineOption(m_tabStop, QTextOption::NoWrap, m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight));
                 layout.setFormats(underlines);
                 layout.beginLayout();
-                layout.createLine();
+                QTextLine laidLine = layout.createLine();
                 layout.endLayout();
-                layout.draw(painter, QPointF(origin.x(), origin.y() + qreal(y - top)));
+                const qreal indent = m_rightToLeft ? width - laidLine.naturalTextWidth() : 0;
+                layout.draw(painter, QPointF(origin.x() + indent, origin.y() + qreal(y - top)));
             }
             y += line.height;
         }

@@ -31,8 +31,11 @@ public:
 
     // Lays out the lines that reach into the band [top, top + height).
     void layOut(qint64 top, int height);
-    // Draws the lines laid out in [top, top + height), the band's top at origin.
-    void draw(QPainter *painter, QPointF origin, qint64 top, int height) const;
+    // Draws the lines laid out in [top, top + height), the band's top left corner at origin and
+    // `width` wide: from its left edge, or in right-to-left text each line from the right edge.
+    void draw(QPainter *painter, QPointF origin, qint64 top, int height, int width) const;
+    // Whether the text reads from right to left, as a right-to-left language's window has it.
+    void setRightToLeft(bool rightToLeft) { m_rightToLeft = rightToLeft; }
 
     // The text as it is drawn, without the "&" that mark letters.
     const QString &text() const { return m_text; }
@@ -82,6 +85,7 @@ private:
     int m_wrapWidth = 0;
     int m_maxWidth = 0;
     qreal m_widest = 0;
+    bool m_rightToLeft = false;
 };
 
 } // namespace platform
