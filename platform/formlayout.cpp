@@ -11,6 +11,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -103,6 +104,22 @@ int groupBoxTitleWidth(const QGroupBox *box)
     return 2 * caption.x() + caption.width();
 }
 
+// The first and last rows of a label the ink of its text covers, as Qt places one line of
+// it in the label's height.
+std::pair<int, int> inkRows(const QLabel *label, int height)
+{
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const Qt::Alignment alignment = label->alignment();
+    const qreal top = alignment & Qt::AlignVCenter ? (height - line.height()) / 2
+        : alignment & Qt::AlignBottom             ? height - line.height()
+                                                  : 0;
+    const QRect ink = label->fontMetrics().tightBoundingRect(label->text()).translated(0, int(top + line.ascent()));
+    return {ink.top(), ink.bottom()};
+}
+
 int pushButtonWidth(const QPushButton *button)
 {
     // Icon, the gap Qt's push buttons leave after it, caption, and the style's margins.
@@ -166,6 +183,33 @@ public:
         for (const Control &control : m_controls)
             control.widget->setGeometry(control.rect);
         m_window->resize(m_width, m_window->height());
+    }
+
+    // A one-line label whose text reaches above or below it, as a script of taller letters
+    // than the definition's font does, grows by as much where that leaves it clear of the
+    // controls around it; its text stays where it is.
+    void makeHeadroom()
+    {
+        for (size_t i = 0; i < m_controls.size(); ++i) {
+            Control &control = m_controls[i];
+            auto *label = qobject_cast<QLabel *>(control.widget);
+            if (!label || label->wordWrap() || isPicture(label) || label->text().isEmpty())
+                continue;
+            const QRect box = label->geometry();
+            const auto [inkTop, inkBottom] = inkRows(label, box.height());
+            const int above = std::max(0, -inkTop);
+            const int below = std::max(0, inkBottom + 1 - box.height());
+            if (above == 0 && below == 0)
+                continue;
+            const QRect grown = box.adjusted(0, -above, 0, below);
+            const bool clear = std::none_of(m_controls.begin(), m_controls.end(), [&](const Control &other) {
+                return &other != &control && other.container == control.container && other.widget->geometry().intersects(grown);
+            });
+            if (!clear || grown.top() < 0)
+                continue;
+            label->setGeometry(grown);
+            label->setContentsMargins(0, above, 0, below);
+        }
     }
 
 private:
@@ -390,7 +434,9 @@ int labelWidth(const QLabel *label)
 
 void makeRoomForCaptions(QWidget *window)
 {
-    Room(window).make();
+    Room room(window);
+    room.make();
+    room.makeHeadroom();
 }
 
 void mirror(QWidget *window)
