@@ -164,7 +164,9 @@ for dpi in 96 144; do
         win=$(wait_window "Quorvel PRO")
         assert_focused "$win" "the composition window ($name)"
         xdotool mousemove --sync 0 0
-        note "$(screenshot "$E2E_DIR/$name-composition.png" "$win")"
+        shot=$(screenshot "$E2E_DIR/$name-composition.png" "$win")
+        note "$shot"
+        [ "$name" = ar-96 ] && publish_screenshot "$shot" composition-window-ar.png
         press "alt+$about"
         poll "$E2E_WAIT" _other_active "$win" || fail "Alt+$about did not open the About window ($name)"
         dialog=$(xdotool getactivewindow)
