@@ -20,6 +20,7 @@
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -31,6 +32,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTextLayout>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -339,6 +341,31 @@ private slots:
         QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
         QVERIFY(messages > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+    }
+
+    // The message dialog's buttons read as those of every other Qt dialog on the desktop, in
+    // Qt's own translation, but where Qt gives Abort and Cancel one word.
+    void buttonsReadAsQtsOwn_data() { languageRows(false); }
+    void buttonsReadAsQtsOwn()
+    {
+        QFETCH(QString, language);
+        QTranslator qt;
+        if (!qt.load(u"qtbase_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QSKIP("Qt's own translations (qt6-translations-l10n) are not installed");
+        language::load(language);
+        const std::pair<const char *, const char *> buttons[] = {
+            {"&Yes", "&Yes"}, {"&No", "&No"}, {"OK", "OK"}, {"Cancel", "Cancel"}, {"&Abort", "Abort"},
+            {"&Retry", "Retry"}, {"&Ignore", "Ignore"}, {"N&o to All", "N&o to All"},
+            {"Y&es to All", "Yes to &All"}, {"&Help", "Help"}};
+        const QString qtCancel = qt.translate("QPlatformTheme", "Cancel");
+        for (const auto &[ours, theirs] : buttons) {
+            const QString caption = withoutAccelerator(QCoreApplication::translate("MessageDialog", ours));
+            const QString qtCaption = withoutAccelerator(qt.translate("QPlatformTheme", theirs));
+            if (qstrcmp(ours, "&Abort") == 0 && qtCaption == qtCancel)
+                QVERIFY2(caption != withoutAccelerator(QCoreApplication::translate("MessageDialog", "Cancel")), qPrintable(caption));
+            else if (!qtCaption.isEmpty())
+                QCOMPARE(caption, qtCaption);
+        }
     }
 
     // In every window a letter belongs to one control at most, the composition window's
