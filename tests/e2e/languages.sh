@@ -66,6 +66,12 @@ colour_halves() {
     echo
 }
 
+# Moves the pointer out of the way of the windows (xdotool's --sync would wait for a move that
+# does not happen when it is there already).
+park_pointer() {
+    [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2)" = "x:0 y:0" ] || xdotool mousemove --sync 0 0
+}
+
 # Whether a window other than $1 is active.
 _other_active() { local active; active=$(xdotool getactivewindow 2>/dev/null) && [ "$active" != "$1" ]; }
 
@@ -130,7 +136,7 @@ export QUORVEL_LOCALE=ar_EG.UTF-8
 q_start
 win=$(wait_window "Quorvel PRO")
 assert_focused "$win" "the Arabic composition window"
-xdotool mousemove --sync 0 0
+park_pointer
 shot=$(screenshot "$E2E_DIR/ar-composition.png" "$win")
 colour_on "$shot" "#00A000" left ||
     fail "in Arabic the OK button's mark is not on the left of the composition window (left, right: $(colour_halves "$shot" "#00A000"); $shot)"
@@ -163,7 +169,7 @@ for dpi in 96 144; do
         q_start
         win=$(wait_window "Quorvel PRO")
         assert_focused "$win" "the composition window ($name)"
-        xdotool mousemove --sync 0 0
+        park_pointer
         shot=$(screenshot "$E2E_DIR/$name-composition.png" "$win")
         note "$shot"
         [ "$name" = ar-96 ] && publish_screenshot "$shot" composition-window-ar.png
