@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -158,9 +159,9 @@ void install()
     // The message dialogs' font (the desktop's) gives the language's characters in its forms.
     if (const QStringList fallbacks = fontFallbacks(); !fallbacks.isEmpty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         QFont font = QGuiApplication::font();
-        QStringList families = font.families();
-        if (families.isEmpty())
-            families << font.family();
+        // The family the desktop's font resolves to (its name may be an alias, "Sans Serif"),
+        // then the language's.
+        QStringList families{QFontInfo(font).family()};
         for (const QString &family : fallbacks)
             if (!families.contains(family))
                 families << family;
