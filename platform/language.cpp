@@ -12,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,7 @@ struct Loaded {
     std::unique_ptr<QTranslator> program;
     std::unique_ptr<QTranslator> qt; // Qt's own texts: the edit fields' context menus
     bool installed = false;
+    std::optional<QFont> desktopFont; // the application's font before the language's fallbacks
 };
 
 Loaded &current()
@@ -130,6 +132,8 @@ void load(const QString &language)
         for (const auto *translator : {loaded.program.get(), loaded.qt.get()})
             if (translator)
                 QCoreApplication::removeTranslator(const_cast<QTranslator *>(translator));
+        if (loaded.desktopFont)
+            QGuiApplication::setFont(*loaded.desktopFont);
     }
     loaded = {};
     if (language.isEmpty())
@@ -159,6 +163,7 @@ void install()
     // The message dialogs' font (the desktop's) gives the language's characters in its forms.
     if (const QStringList fallbacks = fontFallbacks(); !fallbacks.isEmpty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         QFont font = QGuiApplication::font();
+        loaded.desktopFont = font;
         // The family the desktop's font resolves to (its name may be an alias, "Sans Serif"),
         // then the language's.
         QStringList families{QFontInfo(font).family()};

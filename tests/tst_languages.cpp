@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
@@ -473,7 +474,11 @@ private slots:
     void layout()
     {
         QFETCH(QString, language);
+        // The message dialogs keep the desktop's font, whose measures their layout follows.
+        const QFont desktop = QApplication::font();
         TfrmMain *form = composition(language);
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QFontInfo(desktop).family());
+        QCOMPARE(QFontMetrics(QApplication::font()).height(), QFontMetrics(desktop).height());
         const QStringList compositionFaults = Inspection(form).faults;
         QVERIFY2(compositionFaults.isEmpty(), qPrintable(compositionFaults.join(u"\n"_s)));
         TfrmAbout about(form);
