@@ -32,7 +32,8 @@ public:
     // Creates Qt's application object with none of the command line's arguments, on X11
     // (also in a Wayland session, through XWayland) unless the user has chosen Qt's
     // platform (QT_QPA_PLATFORM). Throws StartupError when there is no display to use, and
-    // ends the process with exit code 1 and one line on stderr when Qt cannot connect.
+    // ends the process with exit code 1 and one line on stderr when Qt cannot connect. The
+    // translation language::load() chose goes into Qt's application object at once.
     static std::unique_ptr<QApplication> initialise(int &argc, char **argv);
 
     // Needs Qt's application object; there is one Application at a time.
