@@ -151,6 +151,19 @@ wait_window_gone "$dialog" "the Arabic preview after Alt+F4"
 press Escape
 q_wait_exit "the Arabic program to end on Esc"
 
+# Brings up a window of the composition window's with keys $1 and keeps a picture of it as
+# $3.png; Enter closes it again.
+picture_of() {
+    local keys=$1 what=$2 file=$3 dialog
+    press "$keys"
+    poll "$E2E_WAIT" _other_active "$win" || fail "$keys did not bring up $what ($name)"
+    dialog=$(xdotool getactivewindow)
+    note "$(screenshot "$E2E_DIR/$file.png" "$dialog")"
+    press Return
+    wait_window_gone "$dialog" "$what ($name)"
+    assert_focused "$win" "the composition window after $what ($name)"
+}
+
 # The pictures to look at: the composition window, the About window, the usage help and a
 # preview with every button, in German, Russian, Japanese and Arabic at 96 and 144 pixels
 # per inch. Each: locale, the letters of About, Help... and Preview, the error's title.
@@ -173,20 +186,8 @@ for dpi in 96 144; do
         shot=$(screenshot "$E2E_DIR/$name-composition.png" "$win")
         note "$shot"
         [ "$name" = ar-96 ] && publish_screenshot "$shot" composition-window-ar.png
-        press "alt+$about"
-        poll "$E2E_WAIT" _other_active "$win" || fail "Alt+$about did not open the About window ($name)"
-        dialog=$(xdotool getactivewindow)
-        note "$(screenshot "$E2E_DIR/$name-about.png" "$dialog")"
-        press Return
-        wait_window_gone "$dialog" "the About window ($name)"
-        assert_focused "$win" "the composition window after About ($name)"
-        press "alt+$help"
-        poll "$E2E_WAIT" _other_active "$win" || fail "Alt+$help did not bring up the usage help ($name)"
-        dialog=$(xdotool getactivewindow)
-        note "$(screenshot "$E2E_DIR/$name-help.png" "$dialog")"
-        press Return
-        wait_window_gone "$dialog" "the usage help ($name)"
-        assert_focused "$win" "the composition window after the usage help ($name)"
+        picture_of "alt+$about" "the About window" "$name-about"
+        picture_of "alt+$help" "the usage help" "$name-help"
         # Show ALL Buttons: the radio button after "Display Buttons:", fifth from the start.
         press Tab Tab Tab Tab Tab Down
         press "alt+$preview"
