@@ -568,7 +568,9 @@ bool keyboardElsewhere()
 std::optional<qint64> userIdleMSecs()
 {
     xcb_connection_t *c = connection();
-    if (!c)
+    // A request of an extension the server lacks (XWayland has no MIT-SCREEN-SAVER) would
+    // close the connection.
+    if (!c || !xcb_get_extension_data(c, &xcb_screensaver_id)->present)
         return {};
     const std::unique_ptr<xcb_screensaver_query_info_reply_t, decltype(&std::free)> info(
         xcb_screensaver_query_info_reply(c, xcb_screensaver_query_info(c, rootOf(c)), nullptr), &std::free);
