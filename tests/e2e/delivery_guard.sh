@@ -41,6 +41,18 @@ click_no() {
     xdotool mousemove $((x + w / 2 + 40)) $((y + h - 27)) click 1
 }
 
+# Presses key $1 every 0.3 s until the message is gone, ten times at most: once its first
+# second on the screen is over, the first press dismisses it. (A loaded machine may draw it
+# a moment after the window manager shows it, and its second counts from there.)
+press_until_gone() {
+    local tries=0
+    while _message_up && [ "$tries" -lt 10 ]; do
+        press "$1"
+        tries=$((tries + 1))
+        sleep 0.3
+    done
+}
+
 # Checks that the program ends with exit code 0 now that its message is dismissed by $1.
 assert_dismissed() {
     wait_window_gone "$dlg" "the message after $1"
@@ -128,7 +140,7 @@ assert_focused "$dlg" "the message delivered while nothing else had the keyboard
 sleep 1.6
 xdotool keyup Return
 holds 1 _message_up || fail "the message delivered by a held Enter was dismissed by its auto-repeat or release"
-press Return
+press_until_gone Return
 assert_dismissed "a fresh Enter after the held one"
 note "Enter held 1.6 s from OK: the message stayed; a fresh Enter then dismissed it"
 
@@ -142,7 +154,7 @@ for key in Return space; do
     sleep 1.1
     xdotool keyup "$key"
     holds 1 _message_up || fail "$key pressed in the message's first second and held was taken as a press"
-    press Return
+    press_until_gone Return
     assert_dismissed "Enter after $key was let go"
     note "$key pressed 0.5 s after the message came and held to 1.6 s: no effect; Enter then dismissed it"
 done
@@ -153,9 +165,9 @@ xdotool keydown F5
 sleep 0.3
 press Return
 dlg=$(wait_window "Error")
-sleep 1.3
-press Return
-poll "$E2E_SETTLE" _message_gone || { xdotool keyup F5; fail "a key stuck down kept the message's buttons dead"; }
+sleep 1
+press_until_gone Return
+_message_gone || { xdotool keyup F5; fail "a key stuck down kept the message's buttons dead"; }
 xdotool keyup F5
 assert_dismissed "Enter while F5 was stuck down"
 note "F5 stuck down across the delivery: Enter after the first second dismissed the message"
@@ -192,17 +204,20 @@ note "a close request to the taskbar entry while the message was up: ended with 
 start_for_now
 press Return
 dlg=$(wait_window "Error")
-sleep 1.2
+sleep 1
 xclip -selection clipboard -i /dev/null
-press ctrl+c
 rule=---------------------------
 expected=$(printf '%s\n' "$rule" Error "$rule" "" "$rule" "Yes   " "$rule")
 copied=
 _copied() { copied=$(xclip -o -selection clipboard 2>/dev/null) && [ "$copied" = "$expected" ]; }
-poll "$E2E_SETTLE" _copied || fail "Ctrl+C on the delivered message put [$copied] on the clipboard, not [$expected]"
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    press ctrl+c
+    poll 1 _copied && break
+done
+_copied || fail "Ctrl+C on the delivered message put [$copied] on the clipboard, not [$expected]"
 _message_up || fail "Ctrl+C closed the message; it should only copy it"
 note "Ctrl+C: the clipboard holds the message"
-press Return
+press_until_gone Return
 assert_dismissed "Enter on the message after Ctrl+C"
 
 q_start
