@@ -16,7 +16,8 @@ fail() {
     failed=1
 }
 
-# Every stand-in appends what it was called with to $work/calls, one line a call.
+# Every stand-in appends what it was called with to $work/calls, one line a call. The
+# system's own tools that the script needs besides are linked in as they are.
 tools="$work/tools"
 mkdir -p "$tools"
 for tool in bash env grep sleep cat; do
@@ -54,7 +55,8 @@ cat >"$tools/id" <<'EOF'
 #!/bin/sh
 echo "${FAKE_UID:-0}"
 EOF
-chmod +x "$tools"/*
+# The stand-ins only: chmod follows a link to the system's own program.
+chmod +x "$tools/dpkg-query" "$tools/apt-get" "$tools/sudo" "$tools/id"
 
 # Runs the script with PATH holding only the stand-ins; $1 names the case, the rest are
 # variables for the stand-ins, then -- and the script's arguments.
