@@ -7,8 +7,15 @@
 # by the server itself), so that tests run in parallel never share a screen, a focus or a
 # pointer. weston runs a headless Wayland session instead, whose XWayland is the X display:
 # DISPLAY, WAYLAND_DISPLAY and XDG_SESSION_TYPE=wayland are set as a desktop sets them.
+# Everything started here, the X server, the session bus, the window manager and the
+# command, runs with a home of its own (scripts/private-home.sh), so that no settings
+# daemon or cache writes into the user's, and nobody's configuration or autostart applies.
 # The exit code is the command's; 125 means the display could not be set up.
 set -euo pipefail
+
+if [ -z "${QUORVEL_PRIVATE_HOME:-}" ]; then
+    exec bash "$(dirname "$0")/private-home.sh" -- bash "$0" "$@"
+fi
 
 wm=openbox
 dpi=
@@ -82,14 +89,9 @@ poll() {
 
 alive() { kill -0 "$1" 2>/dev/null || give_up "$2 ended at start"; }
 
-# A home of its own, so that nobody's configuration or autostart applies.
-mkdir -p "$work/home" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-private_home=(env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime")
-
 if [ "$wm" = weston ]; then
     socket="quorvel-$$"
-    "${private_home[@]}" weston --backend=headless-backend.so --xwayland --no-config --idle-time=0 \
+    weston --backend=headless-backend.so --xwayland --no-config --idle-time=0 \
         --socket="$socket" --width="${size%x*}" --height="${size#*x}" >"$work/weston.log" 2>&1 &
     pids+=($!)
     weston_pid=$!
@@ -127,7 +129,7 @@ fi
 
 case "$wm" in
     openbox)
-        "${private_home[@]}" openbox >"$work/openbox.log" 2>&1 &
+        openbox >"$work/openbox.log" 2>&1 &
         pids+=($!)
         wm_pid=$!
         ;;
@@ -143,8 +145,7 @@ case "$wm" in
             [ -s "$work/bus" ]
         }
         poll 30 bus_ready || give_up "the session bus for xfwm4 did not start within 30 s"
-        "${private_home[@]}" DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")" NO_AT_BRIDGE=1 \
-            xfwm4 --compositor=off >"$work/xfwm4.log" 2>&1 &
+        DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")" NO_AT_BRIDGE=1 xfwm4 --compositor=off >"$work/xfwm4.log" 2>&1 &
         pids+=($!)
         wm_pid=$!
         ;;
@@ -168,7 +169,6 @@ export WM_PID=$wm_pid
 # A Qt program that finds no session bus starts one of its own, which costs it a lot at
 # start-up; it finds none of the caller's either.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-export XDG_RUNTIME_DIR="$work/runtime"
 unset XAUTHORITY
 
 # In the background, so that a signal reaches the trap at once rather than once the

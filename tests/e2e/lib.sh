@@ -429,9 +429,12 @@ need_faketime() {
 }
 
 # q_start with libfaketime loaded; the caller puts FAKETIME... in the environment. A
-# sanitizer build wants its runtime first; libfaketime before it is harmless.
+# sanitizer build wants its runtime first; libfaketime before it is harmless. Files keep
+# their real times (NO_FAKE_STAT): shifted, they make fontconfig take every font cache for
+# stale and write them all anew, into the system's own cache when run as root.
 q_start_faked() {
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LD_PRELOAD=$FT_LIB q_start "$@"
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" NO_FAKE_STAT=1 LD_PRELOAD=$FT_LIB \
+        q_start "$@"
 }
 
 # --- stacking and the window manager's requests -------------------------------------------

@@ -27,7 +27,9 @@ for needed in libqt6widgets6 libqt6gui6 libxcb1 fonts-dejavu-extra; do
 done
 
 # Debian's own checks of a package: no error and no warning; what it only notes is shown.
-lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 ||
+# lintian leaves files of its own in the temporary directory; they go with the test's.
+mkdir -p "$work/tmp"
+TMPDIR="$work/tmp" lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 ||
     soft fail "lintian does not pass the package:$(printf '\n'; grep -v '^running with root' "$work/lintian.log")"
 if grep -q '^[IP]:' "$work/lintian.log"; then
     note "lintian notes: $(grep '^[IP]:' "$work/lintian.log" | paste -sd ' ' -)"

@@ -25,16 +25,21 @@ chmod +x "$opener/xdg-open"
 wrapper="$E2E_DIR/quorvel-in-bare-session"
 {
     echo '#!/bin/sh'
-    printf 'exec env -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u DBUS_SESSION_BUS_ADDRESS'
-    printf ' TMPDIR=%q HOME=%q PATH=%q %q "$@"\n' "$tmp" "$home" "$opener:$PATH" "$QUORVEL"
+    printf 'exec env -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME'
+    printf ' -u DBUS_SESSION_BUS_ADDRESS TMPDIR=%q HOME=%q PATH=%q %q "$@"\n' "$tmp" "$home" "$opener:$PATH" "$QUORVEL"
 } >"$wrapper"
 chmod +x "$wrapper"
 QUORVEL=$wrapper
 
 # Fails if the program left anything in the temporary directory or the home; $1 says when.
+# fontconfig's cache does not count: fontconfig writes one into the home of any program that
+# looks for a font while the system's font caches are out of date, which the machine's
+# state decides (any program that changes fonts, or their times, makes them so), not the
+# program.
 assert_nothing_left() {
     local left
-    left=$(find "$tmp" "$home" -mindepth 1)
+    left=$(find "$tmp" "$home" -mindepth 1 ! -path "$home/.cache" ! -path "$home/.cache/fontconfig" \
+        ! -path "$home/.cache/fontconfig/*")
     [ -z "$left" ] || soft fail "$1 the program has left behind: $left"
 }
 
