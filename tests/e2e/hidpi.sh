@@ -46,7 +46,7 @@ compose() {
 # keyboard; at 144 dpi it may go into the documentation as $2.
 preview_shows_every_button() {
     local what=$1 dialog shot dw dh rows buttons
-    xdotool mousemove --sync 0 0
+    pointer_to 0 0
     press alt+p
     dialog=$(wait_window Warning)
     assert_on_screen "$dialog" "the preview of $what at $dpi dpi"
@@ -81,7 +81,7 @@ for dpi in 96 120 144 192; do
     scale=$(awk -v w="$cw" 'BEGIN { print w / 467 }')
     awk -v w="$cw" -v h="$ch" 'BEGIN { exit !((w / 467 - h / 432) * 432 < 1.5 && (h / 432 - w / 467) * 432 < 1.5) }' ||
         fail "at $dpi dpi the composition window is ${cw}x$ch, not 467x432 grown by one factor"
-    xdotool mousemove --sync 0 0
+    pointer_to 0 0
     shot=$(client_shot "$win" "$E2E_DIR/composition-$dpi.png")
 
     # "# of Minutes until display:" and "0 minutes": apart by 2 pixels at least.
@@ -162,7 +162,7 @@ for dpi in 96 120 144 192; do
 
     # A one-word message with one button: wide enough for the title beside the icon and buttons.
     compose "$texts/word"
-    xdotool mousemove --sync 0 0
+    pointer_to 0 0
     press alt+k alt+p
     dialog=$(wait_window Error)
     assert_on_screen "$dialog" "the one-word preview at $dpi dpi"

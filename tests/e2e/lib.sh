@@ -384,11 +384,19 @@ assert_taskbar_stays() {
 press() { xdotool key --delay 30 "$@"; }
 type_text() { xdotool type --delay 30 "$1"; }
 
+# Moves the pointer to $1,$2 on the screen and waits until it is there. (xdotool's own
+# --sync waits 15 s for a move to where the pointer already is.)
+pointer_to() {
+    [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ' -)" = "$1 $2" ] ||
+        xdotool mousemove --sync "$1" "$2"
+}
+
 # Clicks at a point given relative to the client area of window $1.
 click_in() {
     local id=$1 dx=$2 dy=$3 x y w h
     read -r x y w h < <(client_geometry "$id")
-    xdotool mousemove --sync $((x + dx)) $((y + dy)) click 1
+    pointer_to $((x + dx)) $((y + dy))
+    xdotool click 1
 }
 
 # --- pictures -------------------------------------------------------------------------

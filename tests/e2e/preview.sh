@@ -85,7 +85,7 @@ type_text "Please save your work and close the tools that use it."
 read -r _ _ client_w _ < <(client_geometry "$win")
 click_in "$win" $(((240 + 16 + 10) * client_w / 467)) $(((96 + 288 + 8) * client_w / 467))
 # Out of the window, so that no hint pops up over the pictures taken below.
-xdotool mousemove --sync 0 0
+pointer_to 0 0
 press alt+p
 wait_preview Warning "the preview with every button"
 shot=$(screenshot "$E2E_DIR/preview-all-buttons.png" "$dlg")
