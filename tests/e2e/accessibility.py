@@ -5,6 +5,18 @@
     accessibility.py dialog PID TITLE TEXT BUTTON...
     accessibility.py press PID TITLE BUTTON
     accessibility.py closed PID TITLE
+    accessibility.py expect PID TITLE ROLE|NAME|PROPERTY;... ...
+    accessibility.py hint PID TEXT
+    accessibility.py where PID TITLE ROLE NAME
+    accessibility.py tree PID
+
+expect waits until each control of the window TITLE named by its role and name (the caption
+without "&"; "" for one without) holds every property listed: a state (checked, enabled,
+focused, showing...), or with "!" before it not, or "description=TEXT", "text=TEXT" (what
+the control shows: a memo's, a picker's or a label's text) or "value=N" (a slider's
+position). hint waits until the hint showing on the screen reads TEXT, or with "" until none
+shows. where prints "x y width height" of a control on the screen. tree prints what the
+program shows, as a screen reader reads it.
 
 Each command asks the accessibility registry again and again until what it checks holds or
 the hang guard (E2E_WAIT seconds) runs out: the program registers its objects and reports
@@ -38,7 +50,13 @@ def children(acc):
 
 def describe(acc):
     shown = sorted(states_of(acc) & set(SHOWN_STATES))
-    return f"[{acc.getRoleName()}] name={acc.name!r} description={acc.description!r} {{{','.join(shown)}}}"
+    line = f"[{acc.getRoleName()}] name={acc.name!r} description={acc.description!r} {{{','.join(shown)}}}"
+    text, value = text_of(acc), value_of(acc)
+    if text != acc.name:
+        line += f" text={text!r}"
+    if value is not None:
+        line += f" value={value:g}"
+    return line
 
 
 def tree(acc, depth=0, lines=None):
@@ -172,6 +190,72 @@ def press(pid, title, button):
         raise NotYet(f"the button {button!r} refused its \"Press\" action")
 
 
+def text_of(acc):
+    try:
+        text = acc.queryText()
+        return text.getText(0, -1)
+    except NotImplementedError:
+        return acc.name
+
+
+def value_of(acc):
+    try:
+        return acc.queryValue().currentValue
+    except NotImplementedError:
+        return None
+
+
+def holds(acc, prop):
+    """None if the control has the property, else what it has instead."""
+    if "=" in prop:
+        key, wanted = prop.split("=", 1)
+        if key == "description":
+            have = acc.description
+        elif key == "text":
+            have = text_of(acc)
+        elif key == "value":
+            value = value_of(acc)
+            have = None if value is None else f"{value:g}"
+        else:
+            raise ValueError(f"unknown property {key!r}")
+        return None if have == wanted else f"{key}={have!r}"
+    negated = prop.startswith("!")
+    state = prop[1:] if negated else prop
+    if (state in states_of(acc)) != negated:
+        return None
+    return f"{'' if negated else 'not '}{state}"
+
+
+def check_controls(pid, title, specs):
+    win = window(application(pid), title)
+    problems = []
+    for spec in specs:
+        role, name, props = (spec.split("|") + ["", ""])[:3]
+        try:
+            control = one(win, role, name)
+        except NotYet as error:
+            problems.append(str(error))
+            continue
+        wrong = [w for w in (holds(control, p) for p in props.split(";") if p) if w]
+        if wrong:
+            problems.append(f"the {role} {name!r} is {', '.join(wrong)} (wanted: {props})")
+    if problems:
+        raise NotYet("; ".join(problems))
+
+
+def showing_hints(pid):
+    """The texts of the hints showing: a hint is a window of its own, a label and no more."""
+    app = application(pid)
+    return [w.name for w in children(app)
+            if w.getRoleName() in ("tool tip", "label") and "showing" in states_of(w)]
+
+
+def check_hint(pid, text):
+    hints = showing_hints(pid)
+    if hints != ([text] if text else []):
+        raise NotYet(f"the hints showing are {hints}, not {[text] if text else []}")
+
+
 def check_closed(pid, title):
     app = application(pid)
     left = [describe(w) for w in children(app) if w.name == title]
@@ -221,6 +305,22 @@ def main(argv):
             for line in tree(pyatspi.Registry.getDesktop(0)):
                 print("    " + line, file=sys.stderr)
             return 1
+    elif command == "expect" and len(rest) >= 2:
+        until_done(f"the controls of {rest[0]!r}", lambda: check_controls(pid, rest[0], rest[1:]))
+    elif command == "hint" and len(rest) == 1:
+        until_done(f"the hint {rest[0]!r}" if rest[0] else "no hint", lambda: check_hint(pid, rest[0]))
+    elif command == "where" and len(rest) == 3:
+        def extents():
+            control = one(window(application(pid), rest[0]), rest[1], rest[2])
+            e = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if e.width <= 0 or e.height <= 0:
+                raise NotYet(f"the {rest[1]} {rest[2]!r} has no extent on the screen yet")
+            return e
+        e = until_done(f"the {rest[1]} {rest[2]!r} of {rest[0]!r}", extents)
+        print(e.x, e.y, e.width, e.height)
+    elif command == "tree" and not rest:
+        for line in tree(until_done("the program", lambda: application(pid))):
+            print(line)
     elif command == "closed" and len(rest) == 1:
         until_done(f"closing {rest[0]!r}", lambda: check_closed(pid, rest[0]))
     else:

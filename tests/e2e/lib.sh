@@ -20,6 +20,7 @@ e2e_begin() {
     E2E_FAILED=0
     E2E_SOFT=0
     trap e2e_end EXIT
+    trap '[ -z "$_a11y_checker" ] || kill "$_a11y_checker" 2>/dev/null; exit 143' TERM
     if [ -z "${DISPLAY:-}" ]; then
         echo "$0: no DISPLAY; run it as scripts/with-display.sh -- $0 $QUORVEL" >&2
         exit 2
@@ -75,6 +76,75 @@ soft() {
 }
 
 note() { echo "$E2E_NAME: $*"; }
+
+# --- what a screen reader sees (AT-SPI) ----------------------------------------------------
+
+# Runs the test inside a session bus of its own, as a desktop session has one, which
+# carries the accessibility bus a screen reader reads the program from; call it first, with
+# the script's arguments. Parallel tests never see each other's programs there.
+e2e_accessible() {
+    if [ "${QUORVEL_A11Y_INNER:-0}" = 1 ]; then
+        # Without it, Qt serves the accessibility bus only once a screen reader is announced.
+        export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 E2E_WAIT
+        echo $$ >"$QUORVEL_A11Y_PIDFILE"
+        return 0
+    fi
+    local tool
+    for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+        command -v "$tool" >/dev/null || {
+            echo "$0: $tool is missing; it comes with the packages dbus and at-spi2-core" >&2
+            exit 1
+        }
+    done
+    # Debian's own interpreter: pyatspi is a Debian package, not one of any other Python.
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || {
+        echo "$0: /usr/bin/python3 cannot import pyatspi; it comes with the package python3-pyatspi" >&2
+        exit 1
+    }
+    QUORVEL_A11Y_PIDFILE=$(mktemp "${TMPDIR:-/tmp}/quorvel-a11y-test.XXXXXX")
+    _a11y_session=
+    # A hang guard stops this shell only; the test inside is told to end (and so to stop the
+    # program), after which dbus-run-session ends both buses.
+    _a11y_stop() {
+        if [ -n "$_a11y_session" ]; then
+            [ -s "$QUORVEL_A11Y_PIDFILE" ] && kill "$(cat "$QUORVEL_A11Y_PIDFILE")" 2>/dev/null || true
+            wait "$_a11y_session" 2>/dev/null || true
+        fi
+        rm -f "$QUORVEL_A11Y_PIDFILE"
+    }
+    trap _a11y_stop EXIT
+    trap 'exit 143' TERM
+    trap 'exit 130' INT
+    trap 'exit 129' HUP
+    QUORVEL_A11Y_INNER=1 QUORVEL_A11Y_PIDFILE=$QUORVEL_A11Y_PIDFILE dbus-run-session -- bash "$0" "$@" &
+    _a11y_session=$!
+    local status=0
+    wait "$_a11y_session" || status=$?
+    _a11y_session=
+    exit "$status"
+}
+
+_a11y_checker=
+# Runs a command of accessibility.py against the running program (see its usage). In the
+# background so that a signal ends the test at once; its own polling has the hang guard,
+# this one only catches a D-Bus call that never returns.
+a11y() {
+    timeout -k 5 $((E2E_WAIT + 30)) /usr/bin/python3 "$E2E_SOURCE_DIR/tests/e2e/accessibility.py" "$1" "$Q_PID" "${@:2}" &
+    _a11y_checker=$!
+    local status=0
+    wait "$_a11y_checker" || status=$?
+    _a11y_checker=
+    return "$status"
+}
+
+# Fails unless every control named holds as described, as AT-SPI reads it, within the hang
+# guard: $1 names the moment, $2 the window's title, then one "role|name|property;..." per
+# control (see accessibility.py).
+assert_controls() {
+    local what=$1
+    shift
+    a11y expect "$@" || fail "$what: the controls are not as they should be (see above)"
+}
 
 # --- the program ----------------------------------------------------------------------
 
