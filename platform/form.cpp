@@ -418,7 +418,10 @@ void Form::showHint()
 void Form::hideHint()
 {
     m_hintTimer.stop();
-    QToolTip::hideText();
+    // At once: QToolTip::hideText() leaves the hint up for another 300 ms.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
+            window->hide();
 }
 
 } // namespace platform

@@ -297,8 +297,12 @@ public:
             return false;
         const xcb_window_t destroyed = notify->window;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            // Qt destroys its own windows only once they are hidden.
-            if (widget->internalWinId() == destroyed && widget->isVisible())
+            // Qt destroys the X window of a shown widget itself only where it makes it a new
+            // one, as it does for a hint as it shows it (for the stay-on-top flag it adds to
+            // a tooltip), so the window the widget has now is the one that counts: the
+            // widget's internalWinId() still names the first.
+            const QWindow *window = widget->windowHandle();
+            if (widget->isVisible() && window && window->handle() && window->winId() == destroyed)
                 QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
         }
         return false;

@@ -668,21 +668,22 @@ private slots:
         QCOMPARE(control<QPlainTextEdit>(u"Memo1"_s)->toPlainText(), u"unchanged"_s);
     }
 
+    // The pointer moved as the window system moves it, so that Qt itself makes the enter and
+    // leave events. (On X, the hints' windows and their timing: tests/e2e/hints.sh.)
     void hintTiming()
     {
         auto *ok = control(u"btnOK"_s);
-        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), ok->mapToGlobal(QPointF(5, 5)));
-        QCoreApplication::sendEvent(ok, &enter);
+        QTest::mouseMove(ok, ok->rect().center());
+        QVERIFY2(!QToolTip::isVisible(), "a hint came up before the pointer rested");
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), u"Accept options selected"_s);
         // Moving on to another hinted control while a hint is up brings up its hint.
         auto *cancel = control(u"btnCancel"_s);
-        QEnterEvent onCancel(QPointF(5, 5), QPointF(5, 5), cancel->mapToGlobal(QPointF(5, 5)));
-        QCoreApplication::sendEvent(cancel, &onCancel);
+        QTest::mouseMove(cancel, cancel->rect().center());
         QTRY_COMPARE(QToolTip::text(), u"Cancel options made and close Ostrelle"_s);
-        // Any key hides it.
+        // Any key hides it at once, not after Qt's own fading pause.
         QTest::keyClick(form->focusWidget(), Qt::Key_Shift);
-        QTRY_VERIFY(!QToolTip::isVisible());
+        QVERIFY(!QToolTip::isVisible());
     }
 
     void delayTargetTime_data()
