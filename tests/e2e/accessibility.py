@@ -10,13 +10,15 @@
     accessibility.py where PID TITLE ROLE NAME
     accessibility.py tree PID
 
-expect waits until each control of the window TITLE named by its role and name (the caption
-without "&"; "" for one without) holds every property listed: a state (checked, enabled,
+expect waits until each control of the window TITLE (or the window itself) named by its
+role and name (the caption without "&", "" for one without, or "~" and a regular expression
+that the whole name must match) holds every property listed: a state (checked, enabled,
 focused, showing...), or with "!" before it not, or "description=TEXT", "text=TEXT" (what
 the control shows: a memo's, a picker's or a label's text) or "value=N" (a slider's
-position). hint waits until the hint showing on the screen reads TEXT, or with "" until none
-shows. where prints "x y width height" of a control on the screen. tree prints what the
-program shows, as a screen reader reads it.
+position); "~" in place of "=" takes a regular expression that the whole value must match.
+hint waits until the hint showing on the screen reads TEXT, or with "" until none shows.
+where prints "x y width height" of a control on the screen. tree prints what the program
+shows, as a screen reader reads it.
 
 Each command asks the accessibility registry again and again until what it checks holds or
 the hang guard (E2E_WAIT seconds) runs out: the program registers its objects and reports
@@ -25,6 +27,7 @@ wrong and the whole tree it saw, and exits 1.
 """
 
 import os
+import re
 import sys
 import time
 
@@ -106,7 +109,11 @@ def window(app, title):
 
 
 def one(root, role, name):
-    found = [a for a in descendants(root) if a.getRoleName() == role and a.name == name]
+    """The one object of the role and name (with "~" before it, a regular expression that the
+    whole name must match): the window itself, or one inside it."""
+    def named(acc):
+        return re.fullmatch(name[1:], acc.name, re.S) if name.startswith("~") else acc.name == name
+    found = [a for a in [root, *descendants(root)] if a.getRoleName() == role and named(a)]
     if len(found) != 1:
         raise NotYet(f"{len(found)} {role}s named {name!r} in {root.name!r}, not one")
     return found[0]
@@ -207,8 +214,9 @@ def value_of(acc):
 
 def holds(acc, prop):
     """None if the control has the property, else what it has instead."""
-    if "=" in prop:
-        key, wanted = prop.split("=", 1)
+    match = re.fullmatch(r"(\w+)([=~])(.*)", prop, re.S)
+    if match:
+        key, how, wanted = match.groups()
         if key == "description":
             have = acc.description
         elif key == "text":
@@ -218,7 +226,8 @@ def holds(acc, prop):
             have = None if value is None else f"{value:g}"
         else:
             raise ValueError(f"unknown property {key!r}")
-        return None if have == wanted else f"{key}={have!r}"
+        fits = have == wanted if how == "=" else have is not None and re.fullmatch(wanted, have, re.S)
+        return None if fits else f"{key}={have!r}"
     negated = prop.startswith("!")
     state = prop[1:] if negated else prop
     if (state in states_of(acc)) != negated:

@@ -146,6 +146,51 @@ assert_controls() {
     a11y expect "$@" || fail "$what: the controls are not as they should be (see above)"
 }
 
+# Clicks a control of the window titled $1, named by its role $2 and name $3 as AT-SPI reads
+# them, where a user would: a check box or radio button on its box, anything else in its
+# middle; with $4 (a number of clicks), a double click and so on.
+click_control() {
+    local x y w h
+    read -r x y w h < <(a11y where "$1" "$2" "$3") || fail "no $2 \"$3\" in \"$1\" to click"
+    case "$2" in
+        "check box" | "radio button") pointer_to $((x + 7)) $((y + h / 2)) ;;
+        *) pointer_to $((x + w / 2)) $((y + h / 2)) ;;
+    esac
+    xdotool click --repeat "${4:-1}" --delay 80 1
+}
+
+# Does what a user does in the window titled $1, step after step: "key:KEYS" (xdotool's
+# names, one space between keys), "type:TEXT" (typed where the focus is), "click:ROLE:NAME".
+perform() {
+    local title=$1 step target
+    shift
+    for step in "$@"; do
+        case "$step" in
+            key:*)
+                # shellcheck disable=SC2086 # one key a word
+                press ${step#key:}
+                ;;
+            type:*) type_text "${step#type:}" ;;
+            click:*)
+                target=${step#click:}
+                click_control "$title" "${target%%:*}" "${target#*:}"
+                ;;
+            *) fail "unknown step \"$step\"" ;;
+        esac
+    done
+}
+
+# Splits $1 at " / " into the array named $2: the steps or expectations of a table's row.
+split_row() {
+    local -n into=$2
+    into=()
+    local rest=$1
+    while [ -n "$rest" ]; do
+        into+=("${rest%% / *}")
+        [[ "$rest" == *" / "* ]] && rest=${rest#* / } || rest=
+    done
+}
+
 # --- the program ----------------------------------------------------------------------
 
 # Starts the program in the background; Q_PID is its process, Q_OUT the prefix of its
@@ -255,6 +300,10 @@ visible_titles() {
         xdotool getwindowname "$id" 2>/dev/null || true
     done
 }
+
+# The titles of the mapped windows that the list $1 (one a line, as visible_titles gives
+# them) does not hold: what came up since it was taken.
+new_titles() { visible_titles | sort | comm -13 <(printf '%s\n' "$1" | sort) -; }
 
 # "x y width height" of the client area, as the program drew it. xdotool's geometry
 # counts the frame twice under a reparenting window manager; xwininfo's does not.
@@ -485,6 +534,14 @@ screenshot() {
     fi
     echo "$file"
 }
+
+# The colour of the screen's pixel at $1,$2, as ImageMagick writes it (e.g. "#EFEFEF").
+pixel_at() {
+    import -window root -crop "1x1+$1+$2" +repage txt:- 2>/dev/null | sed -n 's/^0,0: ([^)]*) *\(#[0-9A-Fa-f]*\).*/\1/p'
+}
+
+# A digest of the pointer's cursor as the screen shows it now (its image and hot spot).
+cursor_shown() { /usr/bin/python3 "$E2E_SOURCE_DIR/tests/e2e/cursor.py"; }
 
 # With QUORVEL_SCREENSHOTS=1, copies a screenshot into the documentation as docs/$2.
 publish_screenshot() {
