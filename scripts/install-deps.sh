@@ -6,9 +6,11 @@ set -euo pipefail
 # The translations are built with Qt Linguist's tools (qt6-l10n-tools; qt6-tools-dev has their
 # CMake functions); Qt's own translations give its standard texts (the edit fields' menus) and
 # Noto Sans CJK draws Japanese and Chinese, each in its own forms of the shared characters.
+# libxkbcommon-dev: Qt's CMake package looks for it and reports "Could NOT find XKB" when it is
+# missing, which the program does not need but reads like a fault.
 build=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools
-       libxcb1-dev libxcb-screensaver0-dev libfontconfig-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
-       qt6-translations-l10n fonts-noto-cjk)
+       libxcb1-dev libxcb-screensaver0-dev libfontconfig-dev libgl-dev libxkbcommon-dev fonts-dejavu-core
+       fonts-dejavu-extra qt6-translations-l10n fonts-noto-cjk)
 test=(xvfb openbox xfwm4 weston xwayland qt6-wayland xdotool x11-utils x11-xserver-utils imagemagick
       faketime dbus dbus-x11 dpkg-dev file desktop-file-utils appstream lintian python3-pyatspi at-spi2-core xclip
       python3-xlib valgrind orca speech-dispatcher speech-dispatcher-audio-plugins)
