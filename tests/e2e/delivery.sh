@@ -55,7 +55,10 @@ plus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f\n", a + b }'; }
 # leaves it behind, so it goes here once the process is gone.
 _ft_tidy() {
     [ -n "$FT_PID" ] || return 0
-    rm -f "/dev/shm/faketime_shm_$FT_PID" "/dev/shm/sem.faketime_sem_$FT_PID"
+    local file
+    for file in "/dev/shm/faketime_shm_$FT_PID" "/dev/shm/sem.faketime_sem_$FT_PID"; do
+        [ ! -O "$file" ] || rm -f "$file"
+    done
     FT_PID=
 }
 
@@ -85,10 +88,11 @@ start_faked() {
         after=$(real_now)
         # The program's clock cannot have run longer than the program has: a reading
         # beyond that comes from the stale memory of an earlier process that had the same
-        # id (the library then silently shares that), and this run is no use.
+        # id (the library then silently shares that), and this run is no use. Nor is it
+        # when another user's process left that memory: then nobody can share it.
         latest=$(awk -v t0="$FT_T0" -v rate="$FT_RATE" -v b="$before" -v a="$after" \
             'BEGIN { printf "%.6f\n", t0 + (a - b) * rate + 0.01 }')
-        if at_least "$r1" "$FT_T0" && at_least "$latest" "$r1"; then
+        if [ -O "/dev/shm/faketime_shm_$FT_PID" ] && at_least "$r1" "$FT_T0" && at_least "$latest" "$r1"; then
             sleep 0.2
             r2=$(fake_now)
             # Two readings at least 0.2 real seconds apart differ by 0.2 s times the

@@ -29,8 +29,13 @@ e2e_begin() {
 }
 
 e2e_end() {
-    local status=$?
+    local status=$? pid
     q_stop
+    for pid in "${!E2E_FAKED[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        _q_tidy "$pid"
+    done
     [ -z "${E2E_WATCH_PID:-}" ] || { kill "$E2E_WATCH_PID" 2>/dev/null; wait "$E2E_WATCH_PID" 2>/dev/null; } || true
     if [ "$status" -ne 0 ] || [ "$E2E_FAILED" -ne 0 ]; then
         echo "$E2E_NAME: FAILED; screenshots and the program's output are kept in $E2E_DIR" >&2
@@ -211,6 +216,7 @@ q_wait_exit() {
     poll "$E2E_WAIT" _q_ended || fail "waited ${E2E_WAIT}s for $what; it is still running"
     Q_STATUS=0
     wait "$Q_PID" || Q_STATUS=$?
+    _q_tidy "$Q_PID"
     Q_PID=
 }
 _q_ended() { ! kill -0 "$Q_PID" 2>/dev/null; }
@@ -229,7 +235,23 @@ q_stop() {
         kill "$Q_PID" 2>/dev/null || true
         wait "$Q_PID" 2>/dev/null || true
     fi
+    [ -z "$Q_PID" ] || _q_tidy "$Q_PID"
     Q_PID=
+}
+
+# The programs started on a fake clock that may have left its memory behind, by process id.
+declare -A E2E_FAKED=()
+# libfaketime keeps the start of a program's clock in shared memory, which it removes as the
+# program ends normally; a program killed, or ending at once as at the end of a session,
+# leaves it in /dev/shm. Call it once the program $1 has ended.
+_q_tidy() {
+    [ -n "${E2E_FAKED[$1]:-}" ] || return 0
+    local file
+    # Another user's, left under the same process id, is not this program's.
+    for file in "/dev/shm/faketime_shm_$1" "/dev/shm/sem.faketime_sem_$1"; do
+        [ ! -O "$file" ] || rm -f "$file"
+    done
+    unset "E2E_FAKED[$1]"
 }
 
 # --- waiting --------------------------------------------------------------------------
@@ -570,6 +592,7 @@ need_faketime() {
 q_start_faked() {
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" NO_FAKE_STAT=1 LD_PRELOAD=$FT_LIB \
         q_start "$@"
+    E2E_FAKED[$Q_PID]=1
 }
 
 # --- stacking and the window manager's requests -------------------------------------------
