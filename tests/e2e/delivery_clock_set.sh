@@ -46,8 +46,9 @@ start_waiting() {
 dismiss() {
     local name=$1 title=$2 dlg
     dlg=$(wait_window "$title")
-    xdotool windowactivate --sync "$dlg"
-    press alt+F4
+    # Closed by its own window, not by a key: the other messages, due in the same second,
+    # come up around it and may hold the keyboard.
+    request_close "$dlg"
     wait_window_gone "$dlg" "the message of $name"
     Q_PID=${pid[$name]}
     q_wait_exit "$name to end after its message"
