@@ -307,11 +307,14 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
         auto *widget = static_cast<QWidget *>(watched);
         if (isProgramWindow(widget, m_applicationWindow.get())) {
             if (type == QEvent::Show) {
-                x11::skipTaskbar(widget);
+                x11::keepOffTaskbar(widget);
                 if (!widget->testAttribute(Qt::WA_ShowWithoutActivating))
                     m_awaitingActivation.insert(widget->windowHandle());
             } else {
                 m_awaitingActivation.remove(widget->windowHandle());
+                // The keyboard goes back to the window the closed one was in front of; a
+                // manager may hand it to another program or to nobody.
+                QTimer::singleShot(0, this, &Application::returnKeyboard);
             }
             programWindowsChanged();
         }
@@ -349,12 +352,21 @@ void Application::syncApplicationWindow()
         const bool minimised = std::any_of(windows.begin(), windows.end(), [this](const QWidget *w) {
             return isMinimisedProgramWindow(w, m_applicationWindow.get());
         });
-        const bool wanted = m_buttonWanted || minimised;
+        // Where the manager cannot keep a window minimised, the window would be on the
+        // screen (i3 tiles it), and there is no taskbar for it either.
+        const bool wanted = (m_buttonWanted || minimised) && x11::managerMinimises();
         if (wanted && !m_applicationWindow->isVisible())
             m_applicationWindow->showMinimized();
         else if (!wanted && m_applicationWindow->isVisible())
             m_applicationWindow->hide();
     });
+}
+
+void Application::returnKeyboard()
+{
+    QWidget *front = visibleProgramWindow(m_applicationWindow.get());
+    if (front && !front->isMinimized())
+        x11::activate(front->windowHandle());
 }
 
 void Application::bringProgramForward()
