@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <utility>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -71,7 +72,15 @@ protected:
             x11::onCloseRequest(this, [] { Application::instance()->terminate(); });
             x11::keepOffScreenWhenUnmanaged(this);
         }
+        if (!event->spontaneous())
+            m_iconic = false;
         QWidget::showEvent(event);
+    }
+    bool nativeEvent(const QByteArray &type, void *message, qintptr *result) override
+    {
+        if (x11::becameIconic(this, type, message))
+            m_iconic = true;
+        return QWidget::nativeEvent(type, message, result);
     }
     void closeEvent(QCloseEvent *event) override
     {
@@ -83,6 +92,11 @@ protected:
         QWidget::changeEvent(event);
         if (event->type() != QEvent::WindowStateChange || isMinimized() || !isVisible())
             return;
+        // A manager that maps the window before it minimises it (KWin) says it is not
+        // minimised on the way: only a window the manager has held minimised was clicked.
+        // Off X11 there is no manager to wait for.
+        if (!std::exchange(m_iconic, false) && QGuiApplication::platformName() == u"xcb")
+            return;
         // The taskbar button was clicked: bring the program's own windows forward instead.
         QTimer::singleShot(0, this, [this] {
             setWindowState(Qt::WindowMinimized);
@@ -93,6 +107,7 @@ protected:
 private:
     std::function<void()> m_activated;
     bool m_watched = false;
+    bool m_iconic = false;
 };
 
 } // namespace

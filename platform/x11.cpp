@@ -32,7 +32,7 @@ namespace {
 // How long a window waits to be mapped for the window manager to say what frame it gets.
 // Managers answer within milliseconds; one that lists the request and never answers
 // (fluxbox) costs this once, and is not asked again: its windows are placed by gravity.
-constexpr int frameAnswerGuard = 100;
+constexpr int frameAnswerGuard = 250;
 
 xcb_connection_t *connection()
 {
@@ -44,7 +44,7 @@ xcb_connection_t *connection()
 enum Atom {
     NetWmState, SkipTaskbar, SkipPager, MaximisedVert, MaximisedHorz, FullScreen, ActiveWindow,
     NetSupported, FrameExtents, RequestFrameExtents, WmHints, ClientListStacking, RestackWindow,
-    WmProtocols, WmDeleteWindow, WmTakeFocus, WindowType, NormalType, MinimiseAction, SupportingWmCheck, atomCount
+    WmProtocols, WmDeleteWindow, WmTakeFocus, WindowType, NormalType, MinimiseAction, SupportingWmCheck, WmState, atomCount
 };
 
 constexpr std::array<const char *, atomCount> atomNames = {
@@ -53,7 +53,7 @@ constexpr std::array<const char *, atomCount> atomNames = {
     "_NET_ACTIVE_WINDOW", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "WM_HINTS",
     "_NET_CLIENT_LIST_STACKING", "_NET_RESTACK_WINDOW", "WM_PROTOCOLS", "WM_DELETE_WINDOW",
     "WM_TAKE_FOCUS", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_ACTION_MINIMIZE",
-    "_NET_SUPPORTING_WM_CHECK",
+    "_NET_SUPPORTING_WM_CHECK", "WM_STATE",
 };
 
 // The atoms, interned once in a single round trip.
@@ -318,6 +318,17 @@ void closeWindowsDestroyedFromOutside()
     static DestroyedWindows filter;
     if (connection())
         qApp->installNativeEventFilter(&filter);
+}
+
+bool becameIconic(QWidget *window, const QByteArray &type, void *message)
+{
+    xcb_connection_t *c = connection();
+    const auto *notify = c ? xcbEvent<xcb_property_notify_event_t>(type, message, XCB_PROPERTY_NOTIFY) : nullptr;
+    if (!notify || notify->window != window->internalWinId() || notify->atom != atom(c, WmState))
+        return false;
+    constexpr uint32_t iconicState = 3;
+    const std::vector<uint32_t> state = property(c, notify->window, atom(c, WmState), atom(c, WmState));
+    return !state.empty() && state[0] == iconicState;
 }
 
 void leaveWindowGroup(QWidget *window)

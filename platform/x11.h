@@ -54,6 +54,9 @@ void activate(QWindow *window);
 // Treats a program window destroyed from outside (xdotool windowclose, a crashed helper)
 // as closed by its close box, instead of leaving a program whose window is gone.
 void closeWindowsDestroyedFromOutside();
+// For an X event handed to the window's native event handler: whether it tells that the
+// window manager now holds the window minimised (ICCCM's IconicState).
+bool becameIconic(QWidget *window, const QByteArray &type, void *message);
 // Takes a top-level window out of the program's window group, so that the window manager
 // does not minimise or restore the program's dialogs along with it. Does nothing off X11.
 void leaveWindowGroup(QWidget *window);
