@@ -101,7 +101,7 @@ private_home=(env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_D
 bus=()
 start_bus() {
     : >"$work/bus"
-    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 9<&- >"$work/dbus.log" 2>&1 &
     pids+=($!)
     bus_pid=$!
     bus_ready() {
@@ -125,11 +125,17 @@ wayland_session() {
     export DISPLAY WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
 }
 
+# Xvfb takes no lock file for the display it chooses, and a compositor's XWayland chooses
+# by the lock files: started at the same moment, both may take one number. The runs of this
+# script start their servers one at a time (which keep nothing of the lock).
+exec 9<"${BASH_SOURCE[0]}"
+flock 9
+
 socket="quorvel-$$"
 case "$wm" in
     weston)
         "${private_home[@]}" weston --backend=headless-backend.so --xwayland --no-config --idle-time=0 \
-            --socket="$socket" --width="${size%x*}" --height="${size#*x}" >"$work/weston.log" 2>&1 &
+            --socket="$socket" --width="${size%x*}" --height="${size#*x}" 9<&- >"$work/weston.log" 2>&1 &
         pids+=($!)
         wm_pid=$! # its X11 window manager runs inside it
         # weston names the display of its XWayland, which starts on the first X client.
@@ -139,7 +145,7 @@ case "$wm" in
     mutter-wayland)
         start_bus
         "${private_home[@]}" "${bus[@]}" GSETTINGS_BACKEND=memory mutter --headless --wayland --sm-disable \
-            --wayland-display="$socket" --virtual-monitor "$size" >"$work/mutter.log" 2>&1 &
+            --wayland-display="$socket" --virtual-monitor "$size" 9<&- >"$work/mutter.log" 2>&1 &
         pids+=($!)
         wm_pid=$!
         wayland_session mutter "$work/mutter.log" "$wm_pid" 's/.*Using public X11 display \(:[0-9][0-9]*\).*/\1/p'
@@ -151,22 +157,22 @@ case "$wm" in
     *)
         # The server writes the display number it chose to this file once it accepts clients.
         : >"$work/display"
-        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-        pids+=($!)
+        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 9<&- >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
-        # A test of a lost X connection ends the server itself.
-        export XVFB_PID=$xvfb_pid
         display_chosen() {
             alive "$xvfb_pid" Xvfb
             grep -q '^[0-9][0-9]*$' "$work/display"
         }
         poll 30 display_chosen || give_up "Xvfb chose no display within 30 s"
         DISPLAY=":$(head -n1 "$work/display")"
-        export DISPLAY
+        pids+=("$xvfb_pid")
+        # A test of a lost X connection ends the server itself.
+        export XVFB_PID=$xvfb_pid DISPLAY
         unset WAYLAND_DISPLAY XDG_SESSION_TYPE XAUTHORITY
         ;;
 esac
 poll 30 xprop -root -len 0 _NET_SUPPORTED >/dev/null 2>&1 || give_up "$DISPLAY does not answer"
+exec 9<&-
 
 if [ -n "$dpi" ]; then
     # Qt takes the density from Xft.dpi; the server's own -dpi does not reach it.
@@ -231,4 +237,9 @@ command_pid=$!
 status=0
 wait "$command_pid" || status=$?
 command_pid=
+# A manager that ended under a command that failed may be why.
+if [ "$status" -ne 0 ] && ! kill -0 "$wm_pid" 2>/dev/null; then
+    echo "$0: $wm ended while the command ran; its log:" >&2
+    sed 's/^/  /' "$work/$wm.log" >&2 || true
+fi
 exit "$status"
