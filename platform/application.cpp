@@ -93,9 +93,9 @@ protected:
         if (event->type() != QEvent::WindowStateChange || isMinimized() || !isVisible())
             return;
         // A manager that maps the window before it minimises it (KWin) says it is not
-        // minimised on the way: only a window the manager has held minimised was clicked.
-        // Off X11 there is no manager to wait for.
-        if (!std::exchange(m_iconic, false) && QGuiApplication::platformName() == u"xcb")
+        // minimised on the way: a window is clicked only once the manager has held it
+        // minimised since it was shown. Off X11 there is no manager to wait for.
+        if (!m_iconic && QGuiApplication::platformName() == u"xcb")
             return;
         // The taskbar button was clicked: bring the program's own windows forward instead.
         QTimer::singleShot(0, this, [this] {
