@@ -31,7 +31,8 @@ namespace {
 
 // How long a window waits to be mapped for the window manager to say what frame it gets.
 // Managers answer within milliseconds; one that lists the request and never answers
-// (fluxbox) costs this once, and is not asked again: its windows are placed by gravity.
+// (fluxbox) costs this once, and is not asked again: its windows are placed by gravity, as
+// is a window whose answer comes too late.
 constexpr int frameAnswerGuard = 250;
 
 xcb_connection_t *connection()
@@ -198,6 +199,9 @@ private:
     std::function<void()> m_changed;
 };
 
+// Whether the manager has answered a frame request, and whether it is still asked: one that
+// answered once and was late once is a busy one, asked again the next time.
+bool managerHasAnswered = false;
 bool managerAnswersFrameRequests = true;
 
 } // namespace
@@ -438,8 +442,8 @@ std::optional<QMargins> awaitFrameExtents(QWidget *window)
     QTimer::singleShot(frameAnswerGuard, &loop, &QEventLoop::quit);
     // Keys and clicks wait for the window that is about to appear.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!answered)
-        managerAnswersFrameRequests = false;
+    managerHasAnswered = managerHasAnswered || answered;
+    managerAnswersFrameRequests = managerHasAnswered;
     return frameExtents(window);
 }
 
