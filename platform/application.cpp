@@ -145,6 +145,13 @@ std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
         action.sa_handler = [](int) { _exit(0); };
         sigaction(signal, &action, nullptr);
     }
+    // A write to a connection whose far end is gone (the X server of a Wayland session that
+    // ended) fails instead of killing the process, so that the loss of the display is seen
+    // as such. Caught rather than ignored, so that the programs started for a link do not
+    // inherit it.
+    struct sigaction broken = {};
+    broken.sa_handler = [](int) {};
+    sigaction(SIGPIPE, &broken, nullptr);
     return application;
 }
 
