@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <utility>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -71,7 +72,15 @@ protected:
             x11::onCloseRequest(this, [] { Application::instance()->terminate(); });
             x11::keepOffScreenWhenUnmanaged(this);
         }
+        if (!event->spontaneous())
+            m_iconic = false;
         QWidget::showEvent(event);
+    }
+    bool nativeEvent(const QByteArray &type, void *message, qintptr *result) override
+    {
+        if (x11::becameIconic(this, type, message))
+            m_iconic = true;
+        return QWidget::nativeEvent(type, message, result);
     }
     void closeEvent(QCloseEvent *event) override
     {
@@ -83,6 +92,11 @@ protected:
         QWidget::changeEvent(event);
         if (event->type() != QEvent::WindowStateChange || isMinimized() || !isVisible())
             return;
+        // A manager that maps the window before it minimises it (KWin) says it is not
+        // minimised on the way: a window is clicked only once the manager has held it
+        // minimised since it was shown. Off X11 there is no manager to wait for.
+        if (!m_iconic && QGuiApplication::platformName() == u"xcb")
+            return;
         // The taskbar button was clicked: bring the program's own windows forward instead.
         QTimer::singleShot(0, this, [this] {
             setWindowState(Qt::WindowMinimized);
@@ -93,6 +107,7 @@ protected:
 private:
     std::function<void()> m_activated;
     bool m_watched = false;
+    bool m_iconic = false;
 };
 
 } // namespace
@@ -130,6 +145,13 @@ std::unique_ptr<QApplication> Application::initialise(int &argc, char **argv)
         action.sa_handler = [](int) { _exit(0); };
         sigaction(signal, &action, nullptr);
     }
+    // A write to a connection whose far end is gone (the X server of a Wayland session that
+    // ended) fails instead of killing the process, so that the loss of the display is seen
+    // as such. Caught rather than ignored, so that the programs started for a link do not
+    // inherit it.
+    struct sigaction broken = {};
+    broken.sa_handler = [](int) {};
+    sigaction(SIGPIPE, &broken, nullptr);
     return application;
 }
 
@@ -307,11 +329,14 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
         auto *widget = static_cast<QWidget *>(watched);
         if (isProgramWindow(widget, m_applicationWindow.get())) {
             if (type == QEvent::Show) {
-                x11::skipTaskbar(widget);
+                x11::keepOffTaskbar(widget);
                 if (!widget->testAttribute(Qt::WA_ShowWithoutActivating))
                     m_awaitingActivation.insert(widget->windowHandle());
             } else {
                 m_awaitingActivation.remove(widget->windowHandle());
+                // The keyboard goes back to the window the closed one was in front of; a
+                // manager may hand it to another program or to nobody.
+                QTimer::singleShot(0, this, &Application::returnKeyboard);
             }
             programWindowsChanged();
         }
@@ -349,12 +374,21 @@ void Application::syncApplicationWindow()
         const bool minimised = std::any_of(windows.begin(), windows.end(), [this](const QWidget *w) {
             return isMinimisedProgramWindow(w, m_applicationWindow.get());
         });
-        const bool wanted = m_buttonWanted || minimised;
+        // Where the manager cannot keep a window minimised, the window would be on the
+        // screen (i3 tiles it), and there is no taskbar for it either.
+        const bool wanted = (m_buttonWanted || minimised) && x11::managerMinimises();
         if (wanted && !m_applicationWindow->isVisible())
             m_applicationWindow->showMinimized();
         else if (!wanted && m_applicationWindow->isVisible())
             m_applicationWindow->hide();
     });
+}
+
+void Application::returnKeyboard()
+{
+    QWidget *front = visibleProgramWindow(m_applicationWindow.get());
+    if (front && !front->isMinimized())
+        x11::activate(front->windowHandle());
 }
 
 void Application::bringProgramForward()

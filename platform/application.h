@@ -105,6 +105,7 @@ private:
     void programWindowsChanged();
     void syncApplicationWindow();
     void bringProgramForward();
+    void returnKeyboard();
 
     QString m_title;
     std::vector<std::unique_ptr<Form>> m_forms;

@@ -12,45 +12,67 @@
 namespace platform {
 namespace {
 
-// The frame as Qt reckons it from the window tree, for managers that do not state it.
-QMargins frameOf(QWidget *window)
+// The frame as Qt reckons it from the window tree, once the window manager has framed the
+// window.
+QMargins frameOf(const QWindow *window)
 {
-    const QWindow *handle = window->windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    const QMargins frame = window->frameMargins();
     const bool plausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
     return plausible ? frame : QMargins();
 }
 
-// The frame the window manager gives the window, or its best guess before it says.
-QMargins frameNow(QWidget *window)
-{
-    return x11::frameExtents(window).value_or(frameOf(window));
-}
-
-// Placed by the client area (which is what the window manager keeps where it is put),
-// so that the frame around it ends up in the middle of the primary screen, and within
-// the work area (the screen less the desktop's panels): a frame that would reach under a
-// panel moves clear of it, and one larger than the work area keeps its top-left corner,
-// and with it the title bar, on the work area, and as much of the rest as fits.
-void placeOnScreen(QWidget *window, QMargins frame)
+// Where a frame of the given size goes: in the middle of the primary screen, and within the
+// work area (the screen less the desktop's panels): a frame that would reach under a panel
+// moves clear of it, and one larger than the work area keeps its top-left corner, and with
+// it the title bar, on the work area, and as much of the rest as fits.
+QRect frameOnScreen(QSize outer)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect whole = screen->geometry();
     const QRect work = screen->availableGeometry();
-    const QSize outer = window->size().grownBy(frame);
     const int left = whole.x() + whole.width() / 2 - outer.width() / 2;
     const int top = whole.y() + whole.height() / 2 - outer.height() / 2;
-    const QPoint topLeft(std::max(work.left(), std::min(left, work.right() + 1 - outer.width())),
-                         std::max(work.top(), std::min(top, work.bottom() + 1 - outer.height())));
-    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+    return QRect(QPoint(std::max(work.left(), std::min(left, work.right() + 1 - outer.width())),
+                        std::max(work.top(), std::min(top, work.bottom() + 1 - outer.height()))),
+                 outer);
 }
 
-// A window manager that did not say before the map what frame it gives the window says
-// so when it frames it, at the latest just after the window is first exposed, and one may
-// still change the frame a moment later (xfwm4 takes the borders off a window as large as
-// the work area, which it maximises). The window is placed again whenever its frame
-// differs from the one it was placed with, until a moment after its first exposure; from
-// then on it stays where it is, wherever the user takes it.
+// Placed by the client area (which is what the window manager keeps where it is put), so
+// that the frame around it ends up where frameOnScreen says.
+void placeWithFrame(QWidget *window, QMargins frame)
+{
+    const QRect outer = frameOnScreen(window->size().grownBy(frame));
+    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+// For a frame whose size only the window manager knows: the window is put where its centre,
+// or the edge by which the frame keeps to the work area, is to be, and the manager puts the
+// frame's same point there. The frame expected decides which edge that is.
+void placeByGravity(QWidget *window, QMargins expected)
+{
+    const QRect whole = QGuiApplication::primaryScreen()->geometry();
+    const QSize size = window->size();
+    const QRect outer = frameOnScreen(size.grownBy(expected));
+    // 0: the frame's start edge, 1: its middle, 2: its end edge; and where the window goes.
+    const auto along = [](int frameStart, int frameLength, int screenStart, int screenLength, int length) {
+        const int middle = screenStart + screenLength / 2;
+        if (frameStart == middle - frameLength / 2)
+            return std::pair(1, middle - length / 2);
+        if (frameStart < middle - frameLength / 2)
+            return std::pair(0, frameStart);
+        return std::pair(2, frameStart + frameLength - length);
+    };
+    const auto [across, x] = along(outer.x(), outer.width(), whole.x(), whole.width(), size.width());
+    const auto [down, y] = along(outer.y(), outer.height(), whole.y(), whole.height(), size.height());
+    window->setGeometry(QRect(QPoint(x, y), size));
+    x11::placeFrameBy(window, x11::Gravity(int(x11::Gravity::NorthWest) + across + 3 * down));
+}
+
+// A window manager that said before the map what frame it gives the window may still change
+// the frame a moment after it framed it (xfwm4 takes the borders off a window as large as
+// the work area, which it maximises). The window is placed again whenever its frame differs
+// from the one it was placed with, until a moment after its first exposure; from then on it
+// stays where it is, wherever the user takes it.
 class FollowFrame : public QObject {
 public:
     FollowFrame(QWidget *window, QMargins placedWith)
@@ -77,31 +99,20 @@ private:
 
     void exposed()
     {
-        if (m_exposed)
+        if (std::exchange(m_exposed, true))
             return;
-        m_exposed = true;
-        if (!x11::managerStatesFrames()) {
-            follow(frameOf(m_window));
-            deleteLater();
-            return;
-        }
         framed();
         QTimer::singleShot(settlePause, this, [this] { deleteLater(); });
     }
 
     void framed()
     {
-        if (const std::optional<QMargins> frame = x11::frameExtents(m_window))
-            follow(*frame);
-    }
-
-    void follow(QMargins frame)
-    {
+        const std::optional<QMargins> frame = x11::frameExtents(m_window);
         // A window the manager maximised of its own accord is where the manager keeps it.
-        if (frame == m_placedWith || x11::placedByManager(m_window))
+        if (!frame || *frame == m_placedWith || x11::placedByManager(m_window))
             return;
-        m_placedWith = frame;
-        placeOnScreen(m_window, frame);
+        m_placedWith = *frame;
+        placeWithFrame(m_window, *frame);
     }
 
     QWidget *m_window;
@@ -129,7 +140,7 @@ QMargins expectedFrame(QWidget *window)
         return *stated;
     QMargins frame;
     for (const QWindow *other : QGuiApplication::topLevelWindows()) {
-        const QMargins margins = other->frameMargins();
+        const QMargins margins = frameOf(other);
         if (margins.isNull() || other == window->windowHandle())
             continue;
         if (other->isVisible())
@@ -141,10 +152,17 @@ QMargins expectedFrame(QWidget *window)
 
 void centreOnScreen(QWidget *window)
 {
-    const QMargins frame = frameNow(window);
-    placeOnScreen(window, frame);
-    if (window->windowHandle())
-        new FollowFrame(window, frame);
+    if (const std::optional<QMargins> stated = x11::frameExtents(window)) {
+        placeWithFrame(window, *stated);
+        if (window->windowHandle())
+            new FollowFrame(window, *stated);
+    } else if (x11::managerFollowsStandard() && !x11::managerStatesFrames()) {
+        // i3 puts a floating window's frame where the window asks to be, and centres a
+        // window that asks for the origin, which is where a window asks for no place.
+        window->setGeometry(QRect(QPoint(0, 0), window->size()));
+    } else {
+        placeByGravity(window, expectedFrame(window));
+    }
 }
 
 void placeAndFocus(QWidget *window, QWidget *focus)

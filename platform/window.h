@@ -31,8 +31,10 @@ void prepareCentring(QWidget *window);
 QMargins expectedFrame(QWidget *window);
 // Places a top-level window about to be shown, frame included, in the middle of the
 // primary screen and within its work area; a frame larger than the work area has its
-// top-left corner, and so its title bar, on the work area. Follows the frame the window
-// manager gives the window until that is known.
+// top-left corner, and so its title bar, on the work area. The window appears there at
+// once and is not moved afterwards: where the manager has not said what frame it gives
+// the window, it is asked to place the frame by the window's centre or edges, and a manager
+// that states no frames at all (a tiling one, i3) places the window itself.
 void centreOnScreen(QWidget *window);
 // What a window does as it is first shown: takes its place (centreOnScreen) and gives the
 // focus to `focus`, if there is one.

@@ -30,9 +30,10 @@ namespace platform::x11 {
 namespace {
 
 // How long a window waits to be mapped for the window manager to say what frame it gets.
-// Managers answer within milliseconds; one that lists the request and never answers costs
-// this once, and is not asked again.
-constexpr int frameAnswerGuard = 500;
+// Managers answer within milliseconds; one that lists the request and never answers
+// (fluxbox) costs this once, and is not asked again: its windows are placed by gravity, as
+// is a window whose answer comes too late.
+constexpr int frameAnswerGuard = 250;
 
 xcb_connection_t *connection()
 {
@@ -44,7 +45,7 @@ xcb_connection_t *connection()
 enum Atom {
     NetWmState, SkipTaskbar, SkipPager, MaximisedVert, MaximisedHorz, FullScreen, ActiveWindow,
     NetSupported, FrameExtents, RequestFrameExtents, WmHints, ClientListStacking, RestackWindow,
-    WmProtocols, WmDeleteWindow, WmTakeFocus, atomCount
+    WmProtocols, WmDeleteWindow, WmTakeFocus, WindowType, NormalType, MinimiseAction, SupportingWmCheck, WmState, atomCount
 };
 
 constexpr std::array<const char *, atomCount> atomNames = {
@@ -52,7 +53,8 @@ constexpr std::array<const char *, atomCount> atomNames = {
     "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN",
     "_NET_ACTIVE_WINDOW", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "WM_HINTS",
     "_NET_CLIENT_LIST_STACKING", "_NET_RESTACK_WINDOW", "WM_PROTOCOLS", "WM_DELETE_WINDOW",
-    "WM_TAKE_FOCUS",
+    "WM_TAKE_FOCUS", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_ACTION_MINIMIZE",
+    "_NET_SUPPORTING_WM_CHECK", "WM_STATE",
 };
 
 // The atoms, interned once in a single round trip.
@@ -197,6 +199,9 @@ private:
     std::function<void()> m_changed;
 };
 
+// Whether the manager has answered a frame request, and whether it is still asked: one that
+// answered once and was late once is a busy one, asked again the next time.
+bool managerHasAnswered = false;
 bool managerAnswersFrameRequests = true;
 
 } // namespace
@@ -263,15 +268,20 @@ void exitQuietlyOnConnectionLoss()
     qAddPostRoutine([] { watchedConnection = nullptr; });
 }
 
-void skipTaskbar(QWidget *window)
+void keepOffTaskbar(QWidget *window)
 {
     xcb_connection_t *c = connection();
     if (!c)
         return;
+    const auto id = xcb_window_t(window->winId());
     // Qt merges its own states into what is there when it maps the window.
     const xcb_atom_t states[] = {atom(c, SkipTaskbar), atom(c, SkipPager)};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom(c, NetWmState),
-                        XCB_ATOM_ATOM, 32, 2, states);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, NetWmState), XCB_ATOM_ATOM, 32, 2, states);
+    // Qt calls a dialog a dialog and makes it transient for its client leader, a window that
+    // is never mapped; mutter then takes the skip-taskbar state off it. Qt writes the type
+    // only as it creates the window or its flags change, never as it maps it.
+    const xcb_atom_t normal = atom(c, NormalType);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, WindowType), XCB_ATOM_ATOM, 32, 1, &normal);
     xcb_flush(c);
 }
 
@@ -318,6 +328,17 @@ void closeWindowsDestroyedFromOutside()
         qApp->installNativeEventFilter(&filter);
 }
 
+bool becameIconic(QWidget *window, const QByteArray &type, void *message)
+{
+    xcb_connection_t *c = connection();
+    const auto *notify = c ? xcbEvent<xcb_property_notify_event_t>(type, message, XCB_PROPERTY_NOTIFY) : nullptr;
+    if (!notify || notify->window != window->internalWinId() || notify->atom != atom(c, WmState))
+        return false;
+    constexpr uint32_t iconicState = 3;
+    const std::vector<uint32_t> state = property(c, notify->window, atom(c, WmState), atom(c, WmState));
+    return !state.empty() && state[0] == iconicState;
+}
+
 void leaveWindowGroup(QWidget *window)
 {
     xcb_connection_t *c = connection();
@@ -354,6 +375,47 @@ bool managerStatesFrames()
     return c && supported(c, FrameExtents);
 }
 
+bool managerFollowsStandard()
+{
+    xcb_connection_t *c = connection();
+    return c && !property(c, rootOf(c), atom(c, SupportingWmCheck), XCB_ATOM_WINDOW).empty();
+}
+
+void placeFrameBy(QWidget *window, Gravity gravity)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    // A manager reads the hints once the map reaches it; until the grab ends it can do
+    // nothing with them. Qt's own map is done by then, and nothing before the event loop
+    // waits for another client.
+    xcb_grab_server(c);
+    xcb_flush(c);
+    const auto id = xcb_window_t(window->winId());
+    QTimer::singleShot(0, qApp, [c, id, gravity] {
+        if (xcb_connection_has_error(c))
+            return;
+        // WM_SIZE_HINTS: flags, 4 obsolete fields, the sizes, ..., win_gravity last (item 17).
+        constexpr uint32_t winGravityFlag = 1u << 9;
+        constexpr size_t gravityItem = 17;
+        std::vector<uint32_t> hints = property(c, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+        if (hints.size() > gravityItem) {
+            hints[0] |= winGravityFlag;
+            hints[gravityItem] = uint32_t(gravity);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                                32, uint32_t(hints.size()), hints.data());
+        }
+        xcb_ungrab_server(c);
+        xcb_flush(c);
+    });
+}
+
+bool managerMinimises()
+{
+    xcb_connection_t *c = connection();
+    return !c || supported(c, MinimiseAction);
+}
+
 bool placedByManager(QWidget *window)
 {
     xcb_connection_t *c = connection();
@@ -384,8 +446,8 @@ std::optional<QMargins> awaitFrameExtents(QWidget *window)
     QTimer::singleShot(frameAnswerGuard, &loop, &QEventLoop::quit);
     // Keys and clicks wait for the window that is about to appear.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!answered)
-        managerAnswersFrameRequests = false;
+    managerHasAnswered = managerHasAnswered || answered;
+    managerAnswersFrameRequests = managerHasAnswered;
     return frameExtents(window);
 }
 

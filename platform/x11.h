@@ -41,9 +41,11 @@ public:
 // process then exits with 0 instead of Qt's 1.
 void exitQuietlyOnConnectionLoss();
 
-// Marks a not-yet-mapped top-level window as kept off the taskbar and pager.
+// Marks a not-yet-mapped top-level window as kept off the taskbar and pager, and as a
+// window of the normal type: no window of the program is owned by another that the window
+// manager manages, and managers list an unowned dialog-type window whatever it asks (mutter).
 // Does nothing off X11.
-void skipTaskbar(QWidget *window);
+void keepOffTaskbar(QWidget *window);
 // Brings the window to the front with the keyboard as a pager would: every window of the
 // program comes up because the user asked for it (by starting it, by a click, or for the
 // time they set), so a window manager's guard against windows that push in front of the
@@ -52,6 +54,9 @@ void activate(QWindow *window);
 // Treats a program window destroyed from outside (xdotool windowclose, a crashed helper)
 // as closed by its close box, instead of leaving a program whose window is gone.
 void closeWindowsDestroyedFromOutside();
+// For an X event handed to the window's native event handler: whether it tells that the
+// window manager now holds the window minimised (ICCCM's IconicState).
+bool becameIconic(QWidget *window, const QByteArray &type, void *message);
 // Takes a top-level window out of the program's window group, so that the window manager
 // does not minimise or restore the program's dialogs along with it. Does nothing off X11.
 void leaveWindowGroup(QWidget *window);
@@ -61,9 +66,23 @@ void leaveWindowGroup(QWidget *window);
 std::optional<QMargins> frameExtents(QWidget *window);
 // Whether the window manager states the frame extents of the windows it manages.
 bool managerStatesFrames();
+// Whether a window manager that follows the window manager standard (EWMH) runs.
+bool managerFollowsStandard();
+// Whether the window manager minimises windows (it offers the minimise action), and so keeps
+// a window mapped minimised off the screen; a tiling manager shows it. True off X11.
+bool managerMinimises();
 // Whether the window manager holds the window maximised or full-screen, and so in a
 // place of its own.
 bool placedByManager(QWidget *window);
+// The point of a window by which the window manager is to place its frame (ICCCM's
+// win_gravity): its top-left corner, the middle of its top edge, ..., its centre.
+enum class Gravity { NorthWest = 1, North, NorthEast, West, Centre, East, SouthWest, South, SouthEast };
+// For a top-level window about to be mapped: the manager puts the frame's point `gravity`
+// where that point of the window itself is, whatever size the frame turns out to have. Qt
+// rewrites the hints that say so as it maps the window, so the X server holds every other
+// client from here until the event loop next runs and the hints are written again.
+// Does nothing off X11.
+void placeFrameBy(QWidget *window, Gravity gravity);
 // For a top-level window that is not mapped yet: asks the window manager what frame it
 // will give it and waits for the answer, handling the pending events that are no user
 // input meanwhile. Returns at once when the manager cannot say, off X11, or after one

@@ -11,9 +11,10 @@ set -euo pipefail
 build=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools
        libxcb1-dev libxcb-screensaver0-dev libfontconfig-dev libgl-dev libxkbcommon-dev fonts-dejavu-core
        fonts-dejavu-extra qt6-translations-l10n fonts-noto-cjk)
-test=(xvfb openbox xfwm4 weston xwayland qt6-wayland xdotool x11-utils x11-xserver-utils imagemagick
-      faketime dbus dbus-x11 dpkg-dev file desktop-file-utils appstream lintian python3-pyatspi at-spi2-core xclip
-      python3-xlib valgrind orca speech-dispatcher speech-dispatcher-audio-plugins)
+test=(xvfb openbox xfwm4 kwin-x11 kwin-style-breeze mutter i3-wm fluxbox weston xwayland qt6-wayland xdotool
+      x11-utils x11-xserver-utils imagemagick faketime dbus dbus-x11 dpkg-dev file desktop-file-utils appstream
+      lintian python3-pyatspi at-spi2-core xclip python3-xlib valgrind orca speech-dispatcher
+      speech-dispatcher-audio-plugins)
 bench=(zenity yad gxmessage x11-utils procps python3-xlib xclip)
 
 wanted=()

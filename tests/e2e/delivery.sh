@@ -19,7 +19,6 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
-app_title="Quorvel 3.0 PRO"
 
 need_faketime
 
@@ -164,7 +163,7 @@ check_delivered() {
     local what=$1
     window_mapped "$win" && fail "$what: the composition window is back on the screen with the message"
     soft assert_centred "$dlg" "$what"
-    soft assert_taskbar "$app_title" "$what"
+    soft assert_taskbar "$(button_entry)" "$what"
     assert_focused "$dlg" "$what"
 }
 
@@ -188,7 +187,7 @@ ends_quietly() {
 dismiss() {
     local keys=$1 what=$2
     sleep 1.2
-    press "$keys"
+    if [ "$keys" = alt+F4 ]; then close_active; else press "$keys"; fi
     wait_window_gone "$dlg" "the message after $what"
     ends_quietly "after $what"
     note "$what: ended with 0"

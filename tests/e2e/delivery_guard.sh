@@ -19,10 +19,12 @@ command -v xclip >/dev/null || { echo "$0: xclip is missing; run scripts/install
 app_title="Quorvel 3.0 PRO"
 editor_pid=
 typist_pid=
+requests_pid=
 guard_end() {
     local status=$?
     [ -n "$typist_pid" ] && kill "$typist_pid" 2>/dev/null || true
     [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
+    [ -n "$requests_pid" ] && kill "$requests_pid" 2>/dev/null || true
     if [ "$status" -eq 0 ]; then e2e_end; else (exit "$status") || e2e_end; fi
 }
 trap guard_end EXIT
@@ -85,6 +87,14 @@ start_for_now() {
 
 # --- a person typing in another program's window as the message falls due ------------------
 
+# What the program asks of the window manager: a manager may show a request for attention in
+# its own way, or not at all for a window in full view (mutter), whatever the state it keeps.
+requests="$E2E_DIR/requests.log"
+/usr/bin/python3 "$(dirname "$0")/requests.py" >"$requests" 2>"$requests.stderr" &
+requests_pid=$!
+poll "$E2E_WAIT" grep -qx ready "$requests" || fail "the request watcher did not start: $(cat "$requests.stderr")"
+_asked_attention() { grep -q "^_NET_WM_STATE $1 1 _NET_WM_STATE_DEMANDS_ATTENTION" "$requests"; }
+
 for editor_kind in plain above; do
     editor_count="$E2E_DIR/editor-$editor_kind"
     typed="$E2E_DIR/typed-$editor_kind"
@@ -113,10 +123,11 @@ for editor_kind in plain above; do
         fail "the editor ($editor_kind) received $(_count "$editor_count") of the $(_count "$typed") keys typed"
     [ "$(active_window)" = "$editor" ] ||
         fail "the message took the keyboard from the editor ($editor_kind): the active window is $(active_window)"
-    wm_state "$dlg" | grep -qx _NET_WM_STATE_DEMANDS_ATTENTION ||
-        soft fail "the message does not ask for attention; its _NET_WM_STATE is [$(wm_state "$dlg" | paste -sd ' ' -)]"
+    _asked_attention "$dlg" ||
+        soft fail "the message did not ask for attention; it asked the window manager: $(grep " $dlg " "$requests" | paste -sd '|' -)"
     assert_on_top "$dlg" "the message after 20 s of typing in an editor ($editor_kind)"
-    taskbar_entries | grep -qxF "$app_title" ||
+    # Where the manager minimises windows, it has a taskbar that lists the program's button.
+    [ -z "$(button_entry)" ] || taskbar_entries | grep -qxF "$app_title" ||
         fail "with the message up the taskbar lists [$(taskbar_entries | paste -sd '|' -)], without \"$app_title\""
     note "typing in an editor ($editor_kind) as the message came: all $(_count "$typed") keys reached the editor" \
         "($(($(_count "$typed") - at_message)) of them while the message was up); the message is on top, without the keyboard"
@@ -192,14 +203,16 @@ done
 
 # --- the taskbar entry's close, Ctrl+C, the window destroyed from outside -------------------
 
-start_for_now
-press Return
-dlg=$(wait_window "Error")
-assert_taskbar "$app_title" "with the delivered message up"
-request_close "$(taskbar_window "$app_title")"
-q_wait_exit "the program to end after its taskbar entry was closed"
-[ "$Q_STATUS" -eq 0 ] || fail "closing the taskbar entry ended the program with exit code $Q_STATUS, not 0"
-note "a close request to the taskbar entry while the message was up: ended with 0"
+if [ -n "$(button_entry)" ]; then
+    start_for_now
+    press Return
+    dlg=$(wait_window "Error")
+    assert_taskbar "$app_title" "with the delivered message up"
+    request_close "$(taskbar_window "$app_title")"
+    q_wait_exit "the program to end after its taskbar entry was closed"
+    [ "$Q_STATUS" -eq 0 ] || fail "closing the taskbar entry ended the program with exit code $Q_STATUS, not 0"
+    note "a close request to the taskbar entry while the message was up: ended with 0"
+fi
 
 start_for_now
 press Return
@@ -238,6 +251,13 @@ dlg=$(wait_window "Error")
 kill "$WM_PID"
 _manager_gone() { ! kill -0 "$WM_PID" 2>/dev/null; }
 poll "$E2E_WAIT" _manager_gone || fail "the window manager did not end"
+if [ "${XDG_SESSION_TYPE:-}" = wayland ]; then
+    # The compositor is the display server too: the session is over, and so is the program.
+    q_wait_exit "the program to end with its Wayland session"
+    [ "$Q_STATUS" -eq 0 ] || fail "with its Wayland session gone the program ended with exit code $Q_STATUS, not 0"
+    note "the compositor ended with the message up: the program ended with 0"
+    exit 0
+fi
 # The server maps the windows the manager had kept minimised.
 _others_shown() {
     local id x y w h

@@ -336,12 +336,29 @@ client_geometry() {
         END {print x, y, w, h}'
 }
 
-# "left right top bottom" of the window manager's frame around the window.
+# "left right top bottom" of the window manager's frame around the window: as the manager
+# states it, else (i3 states none) the manager's window that holds it.
 frame_extents() {
-    local extents
+    local extents x y w h fx fy fw fh
     extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ,)
-    [ -n "$extents" ] || extents="0 0 0 0"
+    if [ -z "$extents" ]; then
+        read -r x y w h < <(client_geometry "$1")
+        read -r fx fy fw fh < <(client_geometry "$(_top_level_of "$1")")
+        extents="$((x - fx)) $((fx + fw - x - w)) $((y - fy)) $((fy + fh - y - h))"
+    fi
     echo "$extents"
+}
+
+# The child of the root window that holds window $1 (the manager's frame, or the window).
+_top_level_of() {
+    local id=$1 tree root parent
+    while tree=$(xwininfo -tree -id "$id" 2>/dev/null); do
+        root=$(sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+        parent=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+        [ -n "$parent" ] && [ "$parent" != "$root" ] || break
+        id=$parent
+    done
+    echo "$id"
 }
 
 # "x y width height" of the window with its frame.
@@ -403,12 +420,17 @@ _mapped_in_log() { grep -q "^map $1 " "$E2E_PLACEMENT"; }
 _stays_put() { [ "$(_placements "$1" | wc -l)" -eq 1 ]; }
 
 # Fails unless the frame of window $1 appeared in the middle of the screen at once, by the
-# integer halves of the screen's and the frame's sizes, and stayed there.
+# integer halves of the screen's and the frame's sizes, and stayed there. A manager that
+# centres a frame whose size only it knew (by the window's gravity) may round the half pixel
+# the other way, so a pixel either way is in the middle too.
 assert_appeared_centred() {
-    local id=$1 what=$2 w h
+    local id=$1 what=$2 x y w h want_x want_y
     poll "$E2E_SETTLE" _mapped_in_log "$id" || fail "$what: the placement watcher saw no map of window $id"
-    read -r _ _ _ w h < <(_placements "$id" | head -n1)
-    assert_appeared_at "$id" $((SCREEN_W / 2 - w / 2)) $((SCREEN_H / 2 - h / 2)) "$what (${w}x$h on ${SCREEN_W}x$SCREEN_H)"
+    read -r _ x y w h < <(_placements "$id" | head -n1)
+    want_x=$((SCREEN_W / 2 - w / 2)) want_y=$((SCREEN_H / 2 - h / 2))
+    [ $((x - want_x)) -ge -1 ] && [ $((x - want_x)) -le 1 ] && [ $((y - want_y)) -ge -1 ] && [ $((y - want_y)) -le 1 ] &&
+        want_x=$x want_y=$y
+    assert_appeared_at "$id" "$want_x" "$want_y" "$what (${w}x$h on ${SCREEN_W}x$SCREEN_H)"
 }
 
 assert_client_size() {
@@ -519,6 +541,14 @@ assert_taskbar_stays() {
         "but came to list [$(taskbar_entries | paste -sd '|' -)]"
 }
 
+# Whether the window manager minimises windows (it offers the action). Where it does not
+# (i3), the program has no taskbar-button window: it would be on the screen.
+manager_minimises() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -qw _NET_WM_ACTION_MINIMIZE; }
+
+# The taskbar entry the program has while a dialog is up or a window minimised: its title
+# where the manager minimises, none elsewhere.
+button_entry() { if manager_minimises; then echo "Quorvel 3.0 PRO"; fi; }
+
 # --- input ----------------------------------------------------------------------------
 
 # Keys go to whichever window has the keyboard, as they would from a user.
@@ -530,6 +560,27 @@ type_text() { xdotool type --delay 30 "$1"; }
 pointer_to() {
     [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ' -)" = "$1 $2" ] ||
         xdotool mousemove --sync "$1" "$2"
+}
+
+# Closes the window that has the keyboard as a user does, with Alt+F4. In a Wayland session
+# the compositor reads the keyboard itself and XTEST reaches only XWayland, so there the
+# window gets the request that the compositor's Alt+F4 (or its close box) sends instead.
+close_active() {
+    if [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        press alt+F4
+        return
+    fi
+    /usr/bin/python3 - "$(active_window)" <<'PYTHON'
+import sys
+from Xlib import X, display
+from Xlib.protocol import event
+d = display.Display()
+root = d.screen().root
+window = d.create_resource_object("window", int(sys.argv[1]))
+close = event.ClientMessage(window=window, client_type=d.intern_atom("_NET_CLOSE_WINDOW"), data=(32, [0, 2, 0, 0, 0]))
+root.send_event(close, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+d.flush()
+PYTHON
 }
 
 # Clicks at a point given relative to the client area of window $1.

@@ -7,7 +7,6 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
-app_title="Quorvel 3.0 PRO"
 
 _minimised() { ! window_mapped "$1" && xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 _at() { [ "$(client_geometry "$1")" = "$2" ]; }
@@ -30,8 +29,8 @@ minimise_and_restore() {
         return 0
     fi
     poll "$E2E_SETTLE" _minimised "$id" || fail "$what did not minimise (WM_STATE: $(xprop -id "$id" WM_STATE | paste -sd ' ' -))"
-    assert_taskbar "$app_title" "while $what is minimised"
-    app=$(taskbar_window "$app_title") || fail "no taskbar entry \"$app_title\" to click"
+    assert_taskbar "$(button_entry)" "while $what is minimised"
+    app=$(taskbar_window "$(button_entry)") || fail "no taskbar entry \"$(button_entry)\" to click"
     # What a taskbar sends for a click on an entry.
     xdotool windowactivate "$app"
     poll "$E2E_SETTLE" window_mapped "$id" || fail "$what did not come back after a click on the taskbar entry"
@@ -56,7 +55,7 @@ assert_taskbar "" "once the composition window is back"
 # And the keyboard works there as before: Alt+P previews.
 press alt+p
 dlg=$(wait_window Error)
-press alt+F4
+close_active
 wait_window_gone "$dlg" "the preview after Alt+F4"
 
 # --- a preview and the About window, modal over the composition window ----------------
@@ -66,7 +65,7 @@ dlg=$(wait_window Error)
 assert_focused "$dlg" "the preview"
 minimise_and_restore "$dlg" "the preview"
 window_mapped "$win" || fail "the composition window is not back on the screen with the preview"
-press alt+F4
+close_active
 wait_window_gone "$dlg" "the preview after Alt+F4"
 assert_focused "$win" "the composition window after the preview"
 
@@ -80,21 +79,29 @@ assert_focused "$win" "the composition window after the About window"
 
 # Minimised under a modal dialog (which a window manager may minimise with it): the entry
 # brings back both, the dialog in front.
-press alt+p
-dlg=$(wait_window Error)
-assert_focused "$dlg" "the preview over the composition window"
-xdotool windowminimize "$win"
-poll "$E2E_SETTLE" _minimised "$win" || fail "the composition window did not minimise under the preview"
-assert_taskbar "$app_title" "while the composition window is minimised under the preview"
-xdotool windowactivate "$(taskbar_window "$app_title")"
-poll "$E2E_SETTLE" window_mapped "$win" || fail "the composition window did not come back after a click on the taskbar entry"
-poll "$E2E_SETTLE" window_mapped "$dlg" || fail "the preview did not come back after a click on the taskbar entry"
-assert_focused "$dlg" "the preview, in front of the composition window that came back"
-_both_mapped() { window_mapped "$win" && window_mapped "$dlg"; }
-holds 1 _both_mapped || fail "the composition window and the preview came back, then went away again"
-assert_taskbar "$app_title" "with the preview back"
-press alt+F4
-wait_window_gone "$dlg" "the preview after Alt+F4"
+# A manager that cannot minimise (i3) cannot do so either.
+if manager_minimises; then
+    press alt+p
+    dlg=$(wait_window Error)
+    assert_focused "$dlg" "the preview over the composition window"
+    xdotool windowminimize "$win"
+    _both_mapped() { window_mapped "$win" && window_mapped "$dlg"; }
+    if ! _minimise_allowed "$win" && holds 1 _both_mapped; then
+        assert_focused "$dlg" "the preview over the composition window the manager did not minimise"
+        note "the composition window under the preview: the window manager offers no minimise (as asked) and refused it"
+    else
+        poll "$E2E_SETTLE" _minimised "$win" || fail "the composition window did not minimise under the preview"
+        assert_taskbar "$(button_entry)" "while the composition window is minimised under the preview"
+        xdotool windowactivate "$(taskbar_window "$(button_entry)")"
+        poll "$E2E_SETTLE" window_mapped "$win" || fail "the composition window did not come back after a click on the taskbar entry"
+        poll "$E2E_SETTLE" window_mapped "$dlg" || fail "the preview did not come back after a click on the taskbar entry"
+        assert_focused "$dlg" "the preview, in front of the composition window that came back"
+        holds 1 _both_mapped || fail "the composition window and the preview came back, then went away again"
+        assert_taskbar "$(button_entry)" "with the preview back"
+    fi
+    close_active
+    wait_window_gone "$dlg" "the preview after Alt+F4"
+fi
 q_alive "after the minimised windows came back"
 q_stop
 
@@ -108,6 +115,6 @@ press Return   # OK
 dlg=$(wait_window Error)
 assert_focused "$dlg" "the delivered message"
 minimise_and_restore "$dlg" "the delivered message"
-press alt+F4
+close_active
 q_wait_exit "the program to end after the delivered message was closed"
 [ "$Q_STATUS" -eq 0 ] || fail "the program ended with exit code $Q_STATUS, not 0"

@@ -6,7 +6,6 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
-app_title="Quorvel 3.0 PRO"
 
 # Waits for the composition window of a fresh run and for it to take the keyboard.
 start_composing() {
@@ -49,16 +48,16 @@ press Return   # a new line in the memo, not OK
 type_text "second line"
 press alt+p
 wait_preview Error "the preview of a two-line error message"
-soft assert_taskbar "$app_title" "while the preview is up"
-soft assert_same_icon "$(taskbar_window "$app_title")" "$win" "the program's taskbar entry"
+soft assert_taskbar "$(button_entry)" "while the preview is up"
+[ -z "$(button_entry)" ] || soft assert_same_icon "$(taskbar_window "$(button_entry)")" "$win" "the program's taskbar entry"
 note "two-line preview: $(screenshot "$E2E_DIR/preview-two-lines.png" "$dlg")"
 
 # Without buttons there is no cancel button, so Esc leaves it; the close box closes it.
 press Escape
 holds 1 _still_up || fail "Esc closed the preview that has no buttons; with no cancel button it should do nothing"
-press alt+F4
+close_active
 back_to_composing "the button-less preview"
-soft assert_taskbar_stays "$app_title" "back to composing after the preview"
+soft assert_taskbar_stays "$(button_entry)" "back to composing after the preview"
 
 # With a No button, Esc presses it.
 press shift+Tab   # from the memo back to the check box
@@ -68,7 +67,7 @@ wait_preview Error "the preview with a No button"
 note "preview with No: $(screenshot "$E2E_DIR/preview-no.png" "$dlg")"
 press Escape
 back_to_composing "the preview with a No button, on Esc,"
-soft assert_taskbar_stays "$app_title" "back to composing after the second preview"
+soft assert_taskbar_stays "$(button_entry)" "back to composing after the second preview"
 q_stop
 
 # --- every button ----------------------------------------------------------------------
@@ -99,7 +98,7 @@ press Return
 holds 1 _still_up || fail "Enter after eight Tabs closed the nine-button preview: the ninth button is not Help"
 press Escape   # presses Cancel
 back_to_composing "the nine-button preview, on Esc,"
-soft assert_taskbar_stays "$app_title" "back to composing after the nine-button preview"
+soft assert_taskbar_stays "$(button_entry)" "back to composing after the nine-button preview"
 
 # By now the window shows every box ticked.
 shot=$(screenshot "$E2E_DIR/composition-all-buttons.png" "$win")
