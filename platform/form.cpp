@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -290,8 +291,26 @@ void Form::showEvent(QShowEvent *event)
         placeAndFocus(this, firstTabStop != this ? firstTabStop : nullptr);
     }
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         emit OnShow();
+        // Once Qt has asked for the map, which comes right after this event.
+        QMetaObject::invokeMethod(this, &Form::paintBeforeMap, Qt::QueuedConnection);
+    }
+}
+
+void Form::paintBeforeMap()
+{
+    // Qt paints a window once it is mapped, so that one full of controls would come up blank
+    // while they are drawn. Drawn into its backing store now, after Qt has asked for the map
+    // and before the window manager has made it, it is only copied to the screen then; the
+    // updates Qt has asked for meanwhile are taken in first, so that none is left to paint.
+    if (!isVisible() || !windowHandle() || windowHandle()->isExposed())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    const bool mapped = testAttribute(Qt::WA_Mapped);
+    setAttribute(Qt::WA_Mapped);
+    repaint();
+    setAttribute(Qt::WA_Mapped, mapped);
 }
 
 void Form::closeEvent(QCloseEvent *event)
