@@ -2,6 +2,7 @@
 
 #include "platform/formlayout.h"
 #include "platform/language.h"
+#include "platform/memo.h"
 #include "platform/pictures.h"
 #include "platform/screen.h"
 
@@ -13,7 +14,6 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -38,7 +38,7 @@ int mulDiv(int value, int numerator, int denominator)
 bool isMemo(const QWidget *widget)
 {
     for (; widget; widget = widget->parentWidget())
-        if (qobject_cast<const QPlainTextEdit *>(widget))
+        if (qobject_cast<const Memo *>(widget))
             return true;
     return false;
 }
