@@ -67,12 +67,7 @@ start_waiting clock +0 "${to_picker[@]}" Up                             # an err
 echo -7200 >"${clock_file[back]}"
 echo +7200 >"${clock_file[forward]}"
 echo +7200 >"${clock_file[clock]}"
-# The kernel wakes a waiting program the moment the system's clock is set; libfaketime's
-# clock, set through its file, tells nobody, and the program sleeps on. It looks at its clock
-# whenever it wakes, so the test stands in for the kernel's word by waking the programs: Qt
-# has each of them hear of every change to the root window's properties (the work area and
-# the X resources are kept there).
-xprop -root -f QUORVEL_TEST_WAKE 32c -set QUORVEL_TEST_WAKE 1
+clock_was_set
 note "wall clocks set: back 2 h, forward 2 h; one started at 23:59:40; one waits for a time an hour ahead"
 
 # The clock time is passed at once; the delays are far from over.
