@@ -13,6 +13,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QPixmapCache>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -228,12 +230,12 @@ int Application::run()
 
 void Application::processMessagesUntil(const clock::Deadline &deadline)
 {
-    // The timer only wakes the wait: Qt's timers stand still while the machine sleeps.
-    const qint64 msecs = std::min<qint64>(deadline.remainingMSecs(), 1000);
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(int(msecs));
+    // Qt's housekeeping would wake the program while it sleeps: the threads it keeps for
+    // its image work end, idle, half a minute after their last task, and its pixmap cache
+    // looks for pixmaps to drop every 30 s while it holds any. Both are done with now.
+    QThreadPool::globalInstance()->waitForDone(0);
+    QPixmapCache::clear();
+    const clock::Alarm alarm(deadline);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 

@@ -62,9 +62,9 @@ public:
     // Shows the main form and runs the event loop until termination is requested; returns
     // the exit code.
     int run();
-    // Waits for events and handles them; returns once something was handled, at the
-    // deadline, or after at most a second (so that a clock set, or a machine woken from
-    // suspend, is noticed soon), whichever comes first.
+    // Sleeps until events come and handles them; returns once something was handled or when
+    // the deadline may have fallen due: at it (a suspend counted in), or as soon as the wall
+    // clock is set or the time zone changes, for a deadline on the wall clock.
     void processMessagesUntil(const clock::Deadline &deadline);
 
     // Requests termination: the loop ends when the running handler returns to it, and

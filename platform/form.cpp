@@ -2,6 +2,7 @@
 
 #include "platform/formlayout.h"
 #include "platform/language.h"
+#include "platform/memo.h"
 #include "platform/pictures.h"
 #include "platform/screen.h"
 
@@ -13,11 +14,11 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -37,7 +38,7 @@ int mulDiv(int value, int numerator, int denominator)
 bool isMemo(const QWidget *widget)
 {
     for (; widget; widget = widget->parentWidget())
-        if (qobject_cast<const QPlainTextEdit *>(widget))
+        if (qobject_cast<const Memo *>(widget))
             return true;
     return false;
 }
@@ -290,8 +291,26 @@ void Form::showEvent(QShowEvent *event)
         placeAndFocus(this, firstTabStop != this ? firstTabStop : nullptr);
     }
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         emit OnShow();
+        // Once Qt has asked for the map, which comes right after this event.
+        QMetaObject::invokeMethod(this, &Form::paintBeforeMap, Qt::QueuedConnection);
+    }
+}
+
+void Form::paintBeforeMap()
+{
+    // Qt paints a window once it is mapped, so that one full of controls would come up blank
+    // while they are drawn. Drawn into its backing store now, after Qt has asked for the map
+    // and before the window manager has made it, it is only copied to the screen then; the
+    // updates Qt has asked for meanwhile are taken in first, so that none is left to paint.
+    if (!isVisible() || !windowHandle() || windowHandle()->isExposed())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    const bool mapped = testAttribute(Qt::WA_Mapped);
+    setAttribute(Qt::WA_Mapped);
+    repaint();
+    setAttribute(Qt::WA_Mapped, mapped);
 }
 
 void Form::closeEvent(QCloseEvent *event)

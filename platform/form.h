@@ -68,6 +68,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void paintBeforeMap();
     void applyDefinitionFont();
     void fitToWorkArea();
     void scaleToTextHeight();

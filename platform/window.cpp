@@ -87,8 +87,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Once the exposure is handled: its questions to the server would hold back the
+        // window's first paint.
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
-            exposed();
+            QMetaObject::invokeMethod(this, &FollowFrame::exposed, Qt::QueuedConnection);
         else if (event->type() == QEvent::Hide)
             deleteLater();
         return false;

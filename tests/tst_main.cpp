@@ -14,7 +14,6 @@
 #include <QDateTimeEdit>
 #include <QImage>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -112,7 +111,7 @@ class TestMain : public QObject {
             if (parts[0] == u"click") {
                 click(parts[1]);
             } else if (parts[0] == u"type") {
-                auto *memo = control<QPlainTextEdit>(u"Memo1"_s);
+                auto *memo = control<Memo>(u"Memo1"_s);
                 memo->setFocus();
                 for (const QChar c : parts.mid(1).join(u':'))
                     c == u'\n' ? QTest::keyClick(memo, Qt::Key_Return) : QTest::keyClicks(memo, QString(c));
@@ -242,7 +241,7 @@ private slots:
             QVERIFY(control<QCheckBox>(box)->isEnabled());
         }
         QVERIFY(control(u"Memo1"_s)->isEnabled());
-        QVERIFY(control<QPlainTextEdit>(u"Memo1"_s)->toPlainText().isEmpty());
+        QVERIFY(control<Memo>(u"Memo1"_s)->toPlainText().isEmpty());
         QVERIFY(!control(u"txtTime"_s)->isEnabled());
         QVERIFY(control(u"TrackBar1"_s)->isEnabled());
         auto *slider = control<QSlider>(u"TrackBar1"_s);
@@ -255,14 +254,13 @@ private slots:
             QVERIFY2(!control<QLabel>(QString::fromLatin1(image))->pixmap().isNull(), image);
     }
 
-    // Qt's own plain-text edit breaks a word too long for a line in time that grows with the
-    // square of the word's length: one key in a 200 000-character word took seconds. The
-    // layer's memo breaks lines alike in linear time.
+    // Qt's own plain-text edit lays out and shapes a whole paragraph at every key: one key
+    // in a 200 000-character word took seconds. The layer's memo shows the same lines.
     void memoIsTheLayersMemo()
     {
         auto *memo = qobject_cast<Memo *>(control(u"Memo1"_s));
         QVERIFY(memo);
-        QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(memo->tabChangesFocus());
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
@@ -444,7 +442,7 @@ private slots:
             QVERIFY(control<QAbstractButton>(checked)->isChecked());
         if (!unchecked.isEmpty())
             QVERIFY(!control<QAbstractButton>(unchecked)->isChecked());
-        QCOMPARE(control<QPlainTextEdit>(u"Memo1"_s)->toPlainText(), memo);
+        QCOMPARE(control<Memo>(u"Memo1"_s)->toPlainText(), memo);
         QVERIFY(!app->terminated());
         QVERIFY(form->isVisible());
     }
@@ -641,7 +639,7 @@ private slots:
 
     void messageSwitchKeepsTheText()
     {
-        auto *memo = control<QPlainTextEdit>(u"Memo1"_s);
+        auto *memo = control<Memo>(u"Memo1"_s);
         const QPalette desktop = QApplication::palette();
         perform({u"type:keep me"_s, u"click:chkMessage"_s});
         QVERIFY(!memo->isEnabled());
@@ -665,7 +663,7 @@ private slots:
                                                       u"4) Click on <Preview> to view message you built"_s, QString()}));
         QVERIFY(form->isVisible());
         QVERIFY(control<QRadioButton>(u"rbtnWarning"_s)->isChecked());
-        QCOMPARE(control<QPlainTextEdit>(u"Memo1"_s)->toPlainText(), u"unchanged"_s);
+        QCOMPARE(control<Memo>(u"Memo1"_s)->toPlainText(), u"unchanged"_s);
     }
 
     // The pointer moved as the window system moves it, so that Qt itself makes the enter and

@@ -131,12 +131,13 @@ void TfrmMain::btnOKClick()
     ReadOptions();
     hide();
     const clock::Deadline due = DelayTargetTime();
-    // Built within the last second of the wait, so that it comes up the moment it is due.
+    // Built a second before it is due, so that it comes up the moment it is.
+    const clock::Deadline build = due.earlier(1000);
     std::optional<DeliveredMessage> message;
     while (Delayed && !due.passed()) {
-        if (!message && due.remainingMSecs() <= 1000)
+        if (!message && build.passed())
             message.emplace(MessageText, MessageKind, MessageButtons, 0);
-        Application::instance()->processMessagesUntil(due);
+        Application::instance()->processMessagesUntil(message ? due : build);
     }
     if (!message)
         message.emplace(MessageText, MessageKind, MessageButtons, 0);

@@ -10,11 +10,11 @@
 # clock, the program's, through a second process (see fake_now), and so checks the due
 # moment in the program's own time, never in real seconds.
 #
-# Only the wall clock runs fast. The program looks at it at least once a second, so that a
-# clock that jumps (as this one does) is followed; a wait put on a timer once would not end
-# within the hang guard here. Qt's timers and the elapsed-time clock keep real time, so
-# that the program's own allowances (the second a delivered message holds back input, the
-# time a window manager takes to frame a window) stay what they are on a desktop.
+# Only the wall clock runs fast, and so does the timer the program sleeps on until the
+# picker's time: libfaketime hands the kernel a timer on the wall clock at its own pace. Qt's
+# timers and the elapsed-time clock keep real time, so that the program's own allowances (the
+# second a delivered message holds back input, the time a window manager takes to frame a
+# window) stay what they are on a desktop.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"

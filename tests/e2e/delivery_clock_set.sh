@@ -5,7 +5,8 @@
 #
 # Four programs wait at once on one display, each on a wall clock of its own (libfaketime
 # with a file the test rewrites during the wait); the clocks that measure elapsed time stay
-# real, so the three delays take a real minute.
+# real, so the three delays take a real minute. (A real clock set, and the kernel's notice of
+# it, would be the whole machine's.)
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
@@ -67,6 +68,7 @@ start_waiting clock +0 "${to_picker[@]}" Up                             # an err
 echo -7200 >"${clock_file[back]}"
 echo +7200 >"${clock_file[forward]}"
 echo +7200 >"${clock_file[clock]}"
+clock_was_set
 note "wall clocks set: back 2 h, forward 2 h; one started at 23:59:40; one waits for a time an hour ahead"
 
 # The clock time is passed at once; the delays are far from over.

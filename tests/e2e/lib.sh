@@ -636,6 +636,16 @@ need_faketime() {
     exit 2
 }
 
+# After a fake clock is set through its file (FAKETIME_TIMESTAMP_FILE): the kernel wakes a
+# waiting program the moment the system's clock is set, but libfaketime's clock tells nobody,
+# and the program sleeps on. It looks at its clock whenever it wakes, so the test stands in
+# for the kernel's word by waking the programs of the display: Qt has each of them hear of
+# every change to the root window's properties (the work area and the X resources are kept
+# there).
+clock_was_set() {
+    xprop -root -f QUORVEL_TEST_CLOCK_SET 32c -set QUORVEL_TEST_CLOCK_SET "$RANDOM"
+}
+
 # q_start with libfaketime loaded; the caller puts FAKETIME... in the environment. A
 # sanitizer build wants its runtime first; libfaketime before it is harmless. Files keep
 # their real times (NO_FAKE_STAT): shifted, they make fontconfig take every font cache for

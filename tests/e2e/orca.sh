@@ -416,6 +416,7 @@ part_delivered_typing() {
     sleep 1
     [ -z "$(windows_titled Warning)" ] || fail "the message came up before its time"
     echo +7200 >"$clock"
+    clock_was_set
     dlg=$(wait_window "Warning")
     # Typing on for a while after it came up, then a pause.
     sleep 3
