@@ -155,19 +155,31 @@ press_until_gone Return
 assert_dismissed "a fresh Enter after the held one"
 note "Enter held 1.6 s from OK: the message stayed; a fresh Enter then dismissed it"
 
-# Pressed half a second after the message came and held a second more: Enter, then Space.
+# Pressed a moment after the message came and held a second more: Enter, then Space. The
+# press must fall in the message's first second; on a machine so loaded that the test sees
+# the message and presses later than 0.8 s after it came, the run proves nothing and is
+# made again (three times at most).
 for key in Return space; do
-    start_for_now
-    press Return
-    dlg=$(wait_window "Error")
-    sleep 0.5
-    xdotool keydown "$key"
-    sleep 1.1
-    xdotool keyup "$key"
-    holds 1 _message_up || fail "$key pressed in the message's first second and held was taken as a press"
+    for attempt in 1 2 3; do
+        start_for_now
+        press Return
+        dlg=$(wait_window "Error")
+        seen=$(date +%s.%N)
+        sleep 0.3
+        xdotool keydown "$key"
+        late=$(awk -v a="$seen" -v b="$(date +%s.%N)" 'BEGIN { print (b - a > 0.8) }')
+        sleep 1.1
+        xdotool keyup "$key"
+        if holds 1 _message_up; then
+            break
+        fi
+        [ "$late" = 1 ] && [ "$attempt" -lt 3 ] || fail "$key pressed in the message's first second and held was taken as a press"
+        note "$key went down more than 0.8 s after the message came (a loaded machine); once more"
+        q_wait_exit "the program to end after its message was dismissed"
+    done
     press_until_gone Return
     assert_dismissed "Enter after $key was let go"
-    note "$key pressed 0.5 s after the message came and held to 1.6 s: no effect; Enter then dismissed it"
+    note "$key pressed 0.3 s after the message came and held to 1.4 s: no effect; Enter then dismissed it"
 done
 
 # A key stuck down from before the message came keeps repeating: the buttons work all the same.
