@@ -406,7 +406,12 @@ void Application::bringProgramForward()
     if (front->isMinimized())
         front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
     front->raise();
-    x11::activate(front->windowHandle());
+    // A window that came up beside the user's work (a message that fell due while they
+    // typed) comes forward but leaves them the keyboard: KWin now and then restores the
+    // taskbar entry by itself as such a window comes up, which reads here like a click on
+    // it. A click on the window gives it the keyboard.
+    if (!front->testAttribute(Qt::WA_ShowWithoutActivating))
+        x11::activate(front->windowHandle());
 }
 
 } // namespace platform
