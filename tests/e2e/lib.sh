@@ -543,6 +543,12 @@ assert_taskbar_stays() {
 
 # Whether the window manager minimises windows (it offers the action). Where it does not
 # (i3), the program has no taskbar-button window: it would be on the screen.
+# The window manager's name, as it states it (_NET_WM_NAME of its check window).
+manager_name() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'
+}
 manager_minimises() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -qw _NET_WM_ACTION_MINIMIZE; }
 
 # The taskbar entry the program has while a dialog is up or a window minimised: its title

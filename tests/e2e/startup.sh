@@ -36,8 +36,16 @@ read -r flags functions decorations _ < <(xprop -id "$win" -notype _MOTIF_WM_HIN
 allowed=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
 ! grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT)' <<<"$allowed" ||
     soft fail "the window manager offers to resize or maximise the composition window: $allowed"
-xdotool windowsize "$win" 800 700
-holds 1 _size_is "$win" 467 432 || soft fail "a resize request made the composition window $(client_geometry "$win" | cut -d' ' -f3-)"
+# i3 and fluxbox grant another program's resize request whatever the size hints say (the
+# hints are checked above); the others keep the window to them.
+case "$(manager_name)" in
+    i3 | Fluxbox) ;;
+    *)
+        xdotool windowsize "$win" 800 700
+        holds 1 _size_is "$win" 467 432 ||
+            soft fail "a resize request made the composition window $(client_geometry "$win" | cut -d' ' -f3-)"
+        ;;
+esac
 
 shot=$(screenshot "$E2E_DIR/composition-window.png" "$win")
 note "composition window: $shot"
