@@ -1,9 +1,9 @@
 #include "platform/application.h"
 
 #include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/language.h"
+#include "platform/program.h"
 #include "platform/runtime.h"
 #include "platform/style.h"
 #include "platform/window.h"
@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QEventLoop>
 #include <QPixmapCache>
 #include <QThreadPool>
@@ -178,6 +177,7 @@ Application::~Application()
     qApp->removeEventFilter(this);
     m_forms.clear();
     theApplication = nullptr;
+    program::reset();
 }
 
 Application *Application::instance()
@@ -187,13 +187,8 @@ Application *Application::instance()
 
 void Application::setTitle(const QString &title)
 {
-    m_title = title;
+    program::setTitle(title);
     m_applicationWindow->setWindowTitle(title);
-}
-
-QString Application::title() const
-{
-    return m_title;
 }
 
 void Application::setIcon(const QIcon &icon)
@@ -215,10 +210,10 @@ int Application::run()
 {
     if (!mainForm())
         return 0;
-    if (!m_terminated)
+    if (!program::ending())
         prepareCentring(mainForm());
     // The wait for the window manager's answer handles events, and so may a termination.
-    if (!m_terminated) {
+    if (!program::ending()) {
         mainForm()->show();
         QEventLoop loop;
         m_mainLoop = &loop;
@@ -241,71 +236,9 @@ void Application::processMessagesUntil(const clock::Deadline &deadline)
 
 void Application::terminate()
 {
-    m_terminated = true;
     if (m_mainLoop)
         m_mainLoop->exit(0);
-    emit terminationRequested();
-}
-
-bool Application::terminated() const
-{
-    return m_terminated;
-}
-
-void Application::showException(const std::exception &error)
-{
-    QString text = QString::fromLocal8Bit(error.what());
-    if (!text.isEmpty() && text.back() > u'.')
-        text += u'.';
-    showMessage(text, m_title, mkError, {dbOK});
-}
-
-void Application::guard(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        if (theApplication)
-            theApplication->showException(error);
-    }
-}
-
-int Application::runModal(QDialog &window)
-{
-    return runDialog(window, true);
-}
-
-int Application::runShown(QDialog &window)
-{
-    return runDialog(window, false);
-}
-
-int Application::runDialog(QDialog &window, bool modal)
-{
-    if (theApplication && theApplication->m_terminated)
-        return mrCancel;
-    QMetaObject::Connection closeOnTermination;
-    if (theApplication)
-        closeOnTermination = connect(theApplication, &Application::terminationRequested, &window,
-                                     [&window] { window.done(mrCancel); });
-    prepareCentring(&window);
-    // The wait for the window manager's answer handles events, and so may a termination.
-    int result = mrCancel;
-    if (!(theApplication && theApplication->m_terminated)) {
-        if (modal) {
-            result = window.exec();
-        } else {
-            QEventLoop loop;
-            connect(&window, &QDialog::finished, &loop, [&](int closedWith) {
-                result = closedWith;
-                loop.quit();
-            });
-            window.show();
-            loop.exec(QEventLoop::DialogExec);
-        }
-    }
-    disconnect(closeOnTermination);
-    return result;
+    program::end();
 }
 
 void Application::hideApplicationWindow()
@@ -327,7 +260,9 @@ bool Application::applicationWindowShown() const
 bool Application::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && !event->spontaneous() && watched->isWidgetType()) {
+    if (type == QEvent::Close && watched == mainForm() && !mainForm()->isModal()) {
+        terminate();
+    } else if ((type == QEvent::Show || type == QEvent::Hide) && !event->spontaneous() && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (isProgramWindow(widget, m_applicationWindow.get())) {
             if (type == QEvent::Show) {

@@ -1,9 +1,9 @@
 #include "platform/dialogs.h"
 
-#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/inputguard.h"
 #include "platform/pictures.h"
+#include "platform/program.h"
 #include "platform/textflow.h"
 #include "platform/x11.h"
 
@@ -70,7 +70,7 @@ constexpr std::array<ButtonDefinition, dialogButtonCount> buttonDefinitions = {{
 // Esc presses the first of these the dialog has.
 constexpr std::array<TDialogButton, 3> cancelPreference = {dbCancel, dbNo, dbOK};
 
-// How a kind looks: its title and its icon; the custom kind has the application's title
+// How a kind looks: its title and its icon; the custom kind has the program's title
 // and no icon.
 struct KindLook {
     QString title;
@@ -91,8 +91,7 @@ KindLook lookOf(TMessageKind kind)
     case mkCustom:
         break;
     }
-    const Application *application = Application::instance();
-    return {application ? application->title() : QString(), {}};
+    return {program::title(), {}};
 }
 
 // Callers pass CR LF (the memo), LF CR (the help text) and lone CRs; each pair or lone
@@ -866,7 +865,7 @@ namespace {
 TModalResult execute(const QString &text, const QString &title, TMessageKind iconKind, TDialogButtons buttons)
 {
     MessageDialog dialog(text, title, iconKind, buttons);
-    return TModalResult(Application::runModal(dialog));
+    return TModalResult(program::runModal(dialog));
 }
 
 } // namespace
@@ -912,7 +911,7 @@ TModalResult DeliveredMessage::showModal()
         m_dialog->announceInactive();
     }
     // The program's only window while it is up, so there is nothing for it to block.
-    return TModalResult(Application::runShown(*m_dialog));
+    return TModalResult(program::runShown(*m_dialog));
 }
 
 } // namespace platform

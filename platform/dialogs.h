@@ -57,7 +57,7 @@ TModalResult MessageDlg(const QString &text, TMessageKind kind, TDialogButtons b
 // The same dialog under a title of the caller's, with the icon of a kind.
 TModalResult showMessage(const QString &text, const QString &title, TMessageKind icon, TDialogButtons buttons);
 
-// The title a kind gives the dialog; the custom kind takes the application title.
+// The title a kind gives the dialog; the custom kind takes the program's title.
 QString messageTitle(TMessageKind kind);
 
 // Every message dialog copies itself on Ctrl+C: title, text and button captions, each

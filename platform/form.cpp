@@ -4,6 +4,8 @@
 #include "platform/language.h"
 #include "platform/memo.h"
 #include "platform/pictures.h"
+#include "platform/program.h"
+#include "platform/scale.h"
 #include "platform/screen.h"
 
 #include <QAbstractButton>
@@ -23,8 +25,7 @@
 namespace platform {
 namespace {
 
-// The definitions are laid out for this text height of their font at 96 pixels per inch.
-constexpr int designTextHeight = 13;
+// The definitions give their font heights at this density.
 constexpr int designDpi = 96;
 constexpr int hintPause = 500;
 constexpr int hintShortPause = 50;
@@ -79,11 +80,6 @@ void Form::loadDefinition()
     }
 }
 
-int Form::scaled(int length) const
-{
-    return m_textHeight ? mulDiv(length, m_textHeight, designTextHeight) : length;
-}
-
 void Form::applyDefinitionFont()
 {
     // A definition gives its font height in pixels at 96 pixels per inch ("fontHeight",
@@ -96,6 +92,7 @@ void Form::applyDefinitionFont()
         f.setPixelSize(std::max(1, mulDiv(std::abs(height), logicalDpiY(), designDpi)));
     setFont(f);
     m_textHeight = QFontMetrics(f).height();
+    setLaidOutTextHeight(this, m_textHeight);
 }
 
 // A window that would be larger than the screen's work area at the screen's density, frame
@@ -119,6 +116,7 @@ void Form::fitToWorkArea()
         return;
     while (m_textHeight > 1 && !fits(m_textHeight))
         --m_textHeight;
+    setLaidOutTextHeight(this, m_textHeight);
     QFont f = font();
     while (f.pixelSize() > 1 && QFontMetrics(f).height() > m_textHeight)
         f.setPixelSize(f.pixelSize() - 1);
@@ -137,15 +135,15 @@ void Form::scaleToTextHeight()
     const QList<QWidget *> children = findChildren<QWidget *>();
     for (QWidget *child : children) {
         if (const int height = child->property("fontHeight").toInt())
-            definedFont(child, scaled(std::abs(height)));
+            definedFont(child, scaled(std::abs(height), this));
         if (m_textHeight == designTextHeight)
             continue;
         const QRect g = child->geometry();
-        child->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
+        child->setGeometry(scaled(g.x(), this), scaled(g.y(), this), scaled(g.width(), this), scaled(g.height(), this));
         if (auto *button = qobject_cast<QAbstractButton *>(child))
-            button->setIconSize(QSize(scaled(button->iconSize().width()), scaled(button->iconSize().height())));
+            button->setIconSize(QSize(scaled(button->iconSize().width(), this), scaled(button->iconSize().height(), this)));
     }
-    resize(scaled(width()), scaled(height()));
+    resize(scaled(width(), this), scaled(height(), this));
 }
 
 void Form::preparePictures()
@@ -212,7 +210,7 @@ int Form::showModal()
     const unsigned changesBefore = screen::cursorChanges();
     m_modal = true;
     setResult(mrNone);
-    const int result = Application::runModal(*this);
+    const int result = program::runModal(*this);
     m_modal = false;
     screen::setCursor(screen::cursorChanges() == changesBefore ? cursorBefore : screen::crDefault);
     return result;
@@ -319,8 +317,6 @@ void Form::closeEvent(QCloseEvent *event)
     hideHint();
     if (m_modal)
         done(mrCancel);
-    else if (Application::instance() && Application::instance()->mainForm() == this)
-        Application::instance()->terminate();
 }
 
 bool Form::handleKey(QWidget *target, QKeyEvent *key)

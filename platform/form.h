@@ -13,7 +13,7 @@
 // Captions longer than the definition allows for (a translation's) get the room they need, and
 // a right-to-left language mirrors the form (platform/formlayout.h).
 
-#include "platform/application.h"
+#include "platform/errorbox.h"
 #include "platform/window.h"
 
 #include <QDialog>
@@ -43,10 +43,6 @@ public:
     // Hides the form and destroys it once the events pending for it are handled.
     void release();
 
-    // A length of the definition (pixels at its text height of 13) at the form's scale, the
-    // text height of its font over 13.
-    int scaled(int length) const;
-
 signals:
     // The form is being shown (the window definition's OnShow).
     void OnShow();
@@ -59,7 +55,7 @@ protected:
     template <class F>
     auto handler(void (F::*method)())
     {
-        return [this, method] { Application::guard([&] { (static_cast<F *>(this)->*method)(); }); };
+        return [this, method] { guard([&] { (static_cast<F *>(this)->*method)(); }); };
     }
 
     bool event(QEvent *event) override;

@@ -1,6 +1,6 @@
 #include "platform/style.h"
 
-#include "platform/form.h"
+#include "platform/scale.h"
 
 #include <QPainter>
 #include <QProxyStyle>
@@ -17,14 +17,6 @@ constexpr int designIndicator = 13;
 constexpr int designIndicatorGap = 3;
 // A group box caption starts this far in from the box's left edge.
 constexpr int designCaptionInset = 8;
-
-// A length of the definitions at the scale of the form the widget is on; as it is
-// for a widget on no form.
-int scaled(int length, const QWidget *widget)
-{
-    const auto *form = widget ? qobject_cast<const Form *>(widget->window()) : nullptr;
-    return form ? form->scaled(length) : length;
-}
 
 bool plainGroupBox(const QStyleOptionComplex *option)
 {

@@ -5,6 +5,7 @@
 #include "forms/about/about.h"
 #include "forms/main/main.h"
 #include "platform/application.h"
+#include "platform/program.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -481,7 +482,7 @@ private slots:
             QCoreApplication::sendEvent(m_application->applicationWindow(), &close);
             closedAtOnce = !about->isVisible();
         });
-        QVERIFY(m_application->terminated());
+        QVERIFY(program::ending());
         QVERIFY(closedAtOnce);
         QTRY_VERIFY(opened.isNull());
         QCOMPARE(frmAbout, nullptr);

@@ -4,6 +4,7 @@
 
 #include "forms/main/main.h"
 #include "platform/application.h"
+#include "platform/program.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 
@@ -118,7 +119,7 @@ private slots:
         QTEST(text, "shown");
         QCOMPARE(buttons, QStringList{u"OK"_s});
         QVERIFY(iconShown);
-        QVERIFY(!app->terminated());
+        QVERIFY(!program::ending());
         QVERIFY(form.isVisible());
         buttons.clear();
         m_modal.whenShown(look);
@@ -155,7 +156,7 @@ private slots:
         });
         QCOMPARE(app->run(), 0);
         QCOMPARE(steps, (QStringList{u"event handled"_s, u"handler returns"_s}));
-        QVERIFY(app->terminated());
+        QVERIFY(program::ending());
     }
 
     // A minimised window still counts as shown: the taskbar button is there while it is

@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/language.h"
+#include "platform/scale.h"
 #include "platform/window.h"
 
 #include "modal.h"
@@ -486,11 +487,11 @@ private slots:
         const QStringList aboutFaults = Inspection(&about).faults;
         QVERIFY2(aboutFaults.isEmpty(), qPrintable(aboutFaults.join(u"\n"_s)));
         if (language.isEmpty()) {
-            QCOMPARE(form->size(), QSize(form->scaled(467), form->scaled(432)));
-            QCOMPARE(about.size(), QSize(about.scaled(322), about.scaled(250)));
+            QCOMPARE(form->size(), QSize(scaled(467, form), scaled(432, form)));
+            QCOMPARE(about.size(), QSize(scaled(322, &about), scaled(250, &about)));
         } else {
-            QVERIFY(form->width() >= form->scaled(467));
-            QCOMPARE(form->height(), form->scaled(432));
+            QVERIFY(form->width() >= scaled(467, form));
+            QCOMPARE(form->height(), scaled(432, form));
         }
         about.hide();
         const QString usage = QCoreApplication::translate("TfrmMain", "4) Click on <Preview> to view message you built");

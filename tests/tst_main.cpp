@@ -3,6 +3,7 @@
 
 #include "forms/main/main.h"
 #include "platform/application.h"
+#include "platform/program.h"
 #include "platform/clock.h"
 
 #include "modal.h"
@@ -443,7 +444,7 @@ private slots:
         if (!unchecked.isEmpty())
             QVERIFY(!control<QAbstractButton>(unchecked)->isChecked());
         QCOMPARE(control<Memo>(u"Memo1"_s)->toPlainText(), memo);
-        QVERIFY(!app->terminated());
+        QVERIFY(!program::ending());
         QVERIFY(form->isVisible());
     }
 
@@ -482,14 +483,14 @@ private slots:
         const Seen seen = whileModal([&] { press(focus, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers()); });
         QCOMPARE(seen.shown, !dialogTitle.isEmpty());
         QCOMPARE(seen.title, dialogTitle);
-        QCOMPARE(app->terminated(), ends);
+        QCOMPARE(program::ending(), ends);
     }
 
     void closeBoxEndsWithoutMessage()
     {
         const Seen seen = whileModal([&] { form->close(); });
         QVERIFY(!seen.shown);
-        QVERIFY(app->terminated());
+        QVERIFY(program::ending());
     }
 
     void previewShowsTheComposedMessageAndReturns()
@@ -501,7 +502,7 @@ private slots:
             QCOMPARE(seen.buttons, (QStringList{u"&Yes"_s, u"&No"_s}));
             QVERIFY(seen.text.contains(u"Two"_s) && seen.text.contains(u"lines"_s));
             QVERIFY(form->isVisible());
-            QVERIFY(!app->terminated());
+            QVERIFY(!program::ending());
         }
         // A dialog over the visible window brings the taskbar button, which then stays.
         QTRY_VERIFY(app->applicationWindowShown());
@@ -807,7 +808,7 @@ private slots:
         QVERIFY2(visibleWhileWaiting.isEmpty(), qPrintable(visibleWhileWaiting));
         QVERIFY2(seen.at >= due, qPrintable(seen.at.toString(Qt::ISODateWithMs)));
         QVERIFY2(seen.at < due.addSecs(16), qPrintable(seen.at.toString(Qt::ISODateWithMs)));
-        QVERIFY(app->terminated());
+        QVERIFY(program::ending());
     }
 
     void closeRequestWhileWaiting()
@@ -829,7 +830,7 @@ private slots:
         tick.stop();
         // The request is remembered, the wait goes on to its end, and the message then
         // closes at once.
-        QVERIFY(app->terminated());
+        QVERIFY(program::ending());
         QVERIFY(!seen.shown);
         QVERIFY(elapsed >= 60'000);
     }
