@@ -4,11 +4,11 @@
 
 #include "forms/about/about.h"
 #include "forms/main/main.h"
-#include "platform/application.h"
-#include "platform/program.h"
-#include "platform/dialogs.h"
-#include "platform/screen.h"
-#include "platform/shell.h"
+#include "platform/lifetime/application.h"
+#include "platform/windows/program.h"
+#include "platform/message/dialogs.h"
+#include "platform/windows/screen.h"
+#include "platform/lifetime/shell.h"
 #include "resources/version.h"
 
 #include "modal.h"

@@ -3,10 +3,10 @@
 // button of a minimised window and the program's icon on every window.
 
 #include "forms/main/main.h"
-#include "platform/application.h"
-#include "platform/program.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
+#include "platform/lifetime/application.h"
+#include "platform/windows/program.h"
+#include "platform/message/dialogs.h"
+#include "platform/form/form.h"
 
 #include "modal.h"
 

@@ -1,9 +1,9 @@
 // The message dialog: titles and icons, the layout derived from the message font, the
 // keyboard, closing, plain text with the "&" rule, line breaks, termination, accessibility.
 
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
+#include "platform/lifetime/application.h"
+#include "platform/base/clock.h"
+#include "platform/message/dialogs.h"
 
 #include "modal.h"
 

@@ -2,7 +2,7 @@
 // primary screen, within the work area, and a window larger than the work area with its
 // top-left corner, and so its title bar, on it.
 
-#include "platform/form.h"
+#include "platform/windows/window.h"
 
 #include <QApplication>
 #include <QScreen>

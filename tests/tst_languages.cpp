@@ -6,11 +6,11 @@
 
 #include "forms/about/about.h"
 #include "forms/main/main.h"
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/language.h"
-#include "platform/scale.h"
-#include "platform/window.h"
+#include "platform/lifetime/application.h"
+#include "platform/message/dialogs.h"
+#include "platform/base/language.h"
+#include "platform/windows/scale.h"
+#include "platform/windows/window.h"
 
 #include "modal.h"
 

@@ -2,12 +2,12 @@
 // yields, its keyboard, the controls that follow each other, Preview and delivery.
 
 #include "forms/main/main.h"
-#include "platform/application.h"
-#include "platform/program.h"
-#include "platform/clock.h"
+#include "platform/lifetime/application.h"
+#include "platform/windows/program.h"
+#include "platform/base/clock.h"
 
 #include "modal.h"
-#include "platform/memo.h"
+#include "platform/text/memo.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "forms/main/main.h"
 
 #include "forms/about/about.h"
-#include "platform/application.h"
+#include "platform/lifetime/application.h"
 #include "ui_main.h"
 
 #include <QPointer>
