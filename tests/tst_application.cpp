@@ -139,7 +139,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QTest::qWait(50);
         QCOMPARE(shows.count, 0);
-        QVERIFY(!app->applicationWindowShown());
+        QVERIFY(!app->applicationWindow()->isVisible());
     }
 
     void terminationWaitsForTheRunningHandler()
@@ -167,16 +167,16 @@ private slots:
         auto *form = app->createForm<TfrmMain>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        QTRY_VERIFY(!app->applicationWindowShown());
+        QTRY_VERIFY(!app->applicationWindow()->isVisible());
 
         form->setWindowState(Qt::WindowMinimized);
-        QTRY_VERIFY(app->applicationWindowShown());
+        QTRY_VERIFY(app->applicationWindow()->isVisible());
         QVERIFY(app->applicationWindow()->isMinimized());
 
         app->applicationWindow()->setWindowState(Qt::WindowNoState);
         QTRY_VERIFY(!form->isMinimized());
         QTRY_COMPARE(QApplication::activeWindow(), form);
-        QTRY_VERIFY(!app->applicationWindowShown());
+        QTRY_VERIFY(!app->applicationWindow()->isVisible());
     }
 
     // For a modal dialog the button brings back the dialog, in front of the window under it.
@@ -190,7 +190,7 @@ private slots:
         bool active = false;
         m_modal.whenShown([&](QDialog *dialog) {
             dialog->setWindowState(Qt::WindowMinimized);
-            buttonWhileMinimised = QTest::qWaitFor([&] { return app->applicationWindowShown(); });
+            buttonWhileMinimised = QTest::qWaitFor([&] { return app->applicationWindow()->isVisible(); });
             app->applicationWindow()->setWindowState(Qt::WindowNoState);
             restored = QTest::qWaitFor([&] { return !dialog->isMinimized(); });
             active = QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; });

@@ -10,7 +10,7 @@
 #include "platform/message/dialogs.h"
 #include "platform/base/language.h"
 #include "platform/windows/scale.h"
-#include "platform/windows/window.h"
+#include "platform/text/accelerators.h"
 
 #include "modal.h"
 

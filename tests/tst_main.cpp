@@ -272,7 +272,7 @@ private slots:
         const QDateTime shown = control<QDateTimeEdit>(u"txtTime"_s)->dateTime();
         const QDateTime now = QDateTime::currentDateTime();
         QVERIFY(qAbs(shown.secsTo(QDateTime(now.date(), now.time(), Qt::UTC))) < 60);
-        QVERIFY(!app->applicationWindowShown());
+        QVERIFY(!app->applicationWindow()->isVisible());
     }
 
     void noCaptionIsClipped()
@@ -505,7 +505,7 @@ private slots:
             QVERIFY(!program::ending());
         }
         // A dialog over the visible window brings the taskbar button, which then stays.
-        QTRY_VERIFY(app->applicationWindowShown());
+        QTRY_VERIFY(app->applicationWindow()->isVisible());
     }
 
     void buttonModes_data()
@@ -794,10 +794,10 @@ private slots:
         connect(&tick, &QTimer::timeout, this, [&] {
             if (m_modal.seen() || !windowsLeftOpen({form, app->applicationWindow()}).isEmpty())
                 return;
-            if (visibleWhileWaiting.isEmpty() && (form->isVisible() || app->applicationWindowShown()))
+            if (visibleWhileWaiting.isEmpty() && (form->isVisible() || app->applicationWindow()->isVisible()))
                 visibleWhileWaiting = u"at %1: composition window %2, taskbar button %3, windows [%4]"_s.arg(
                     wall.toString(Qt::ISODate), form->isVisible() ? u"shown"_s : u"hidden"_s,
-                    app->applicationWindowShown() ? u"shown"_s : u"hidden"_s, windowsLeftOpen().join(u", "_s));
+                    app->applicationWindow()->isVisible() ? u"shown"_s : u"hidden"_s, windowsLeftOpen().join(u", "_s));
             wall = wall.addSecs(15);
             elapsed += 15'000;
         });

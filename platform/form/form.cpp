@@ -2,6 +2,7 @@
 
 #include "platform/form/formlayout.h"
 #include "platform/base/language.h"
+#include "platform/text/accelerators.h"
 #include "platform/text/memo.h"
 #include "platform/windows/pictures.h"
 #include "platform/windows/program.h"
@@ -100,13 +101,10 @@ void Form::applyDefinitionFont()
 // taller than the lines it is laid out for: every control stays in sight.
 void Form::fitToWorkArea()
 {
-    // Asked for as for a window of a fixed size, which the form is once scaled: a window
-    // manager frames a resizable one with handles.
-    setFixedSize(size());
-    const QMargins frame = expectedFrame(this);
+    // Asked for as for a window of a fixed size, which the form is once scaled.
+    const QSize room = roomOnScreen(this);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size().shrunkBy(frame);
     const QSize design = size();
     const auto fits = [&](int textHeight) {
         return mulDiv(design.width(), textHeight, designTextHeight) <= room.width()
@@ -359,21 +357,18 @@ bool Form::handleKey(QWidget *target, QKeyEvent *key)
 
 bool Form::pressAccelerator(QChar letter)
 {
-    for (QAbstractButton *button : std::as_const(m_accelerated)) {
-        if (!button->isEnabled() || !button->isVisible()
-            || acceleratorOf(button->text()).toCaseFolded() != letter.toCaseFolded())
-            continue;
-        if (qobject_cast<QPushButton *>(button)) {
+    QAbstractButton *button = acceleratedButton(m_accelerated, letter);
+    if (!button)
+        return false;
+    if (qobject_cast<QPushButton *>(button)) {
+        button->click();
+    } else {
+        // A check box toggles; a radio button is selected as it takes the focus.
+        button->setFocus(Qt::ShortcutFocusReason);
+        if (qobject_cast<QCheckBox *>(button) || !button->isChecked())
             button->click();
-        } else {
-            // A check box toggles; a radio button is selected as it takes the focus.
-            button->setFocus(Qt::ShortcutFocusReason);
-            if (qobject_cast<QCheckBox *>(button) || !button->isChecked())
-                button->click();
-        }
-        return true;
     }
-    return false;
+    return true;
 }
 
 // The boxes were drawn for captions in the definition's own font, which the font standing in

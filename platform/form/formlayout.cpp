@@ -1,5 +1,7 @@
 #include "platform/form/formlayout.h"
 
+#include "platform/text/accelerators.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -419,7 +421,7 @@ int captionWidth(const QAbstractButton *button)
 int followingLabelLeft(const QAbstractButton *button, int left)
 {
     // The ink ends short of the advance; a label's text starts with no ink to the left of its box.
-    const QString caption = QString(button->text()).remove(u'&');
+    const QString caption = withoutAccelerators(button->text());
     return left + captionWidth(button) - button->fontMetrics().horizontalAdvance(caption)
         + button->fontMetrics().tightBoundingRect(caption).right() + 1 + captionGap;
 }

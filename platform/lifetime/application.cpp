@@ -253,11 +253,6 @@ QWidget *Application::applicationWindow() const
     return m_applicationWindow.get();
 }
 
-bool Application::applicationWindowShown() const
-{
-    return m_applicationWindow->isVisible();
-}
-
 bool Application::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();

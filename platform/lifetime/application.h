@@ -74,7 +74,6 @@ public:
     void hideApplicationWindow();
     // The hidden top-level window whose taskbar entry is the program's button.
     QWidget *applicationWindow() const;
-    bool applicationWindowShown() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

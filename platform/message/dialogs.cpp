@@ -2,6 +2,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/message/inputguard.h"
+#include "platform/text/accelerators.h"
 #include "platform/windows/pictures.h"
 #include "platform/windows/program.h"
 #include "platform/text/textflow.h"
@@ -111,19 +112,6 @@ QString normaliseLineBreaks(const QString &text)
         const QChar partner = c == u'\r' ? u'\n' : u'\r';
         if (i + 1 < text.size() && text[i + 1] == partner)
             ++i;
-    }
-    return result;
-}
-
-// The text as drawn with the mnemonic rule: "&x" shows x, "&&" shows "&".
-QString withoutAccelerator(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && ++i == text.size())
-            break;
-        result += text[i];
     }
     return result;
 }
@@ -328,7 +316,7 @@ public:
         const QString rule = QString(27, u'-') + u'\n';
         QString captions;
         for (const QPushButton *button : m_buttons)
-            captions += withoutAccelerator(button->text()) + u"   "_s;
+            captions += withoutAccelerators(button->text()) + u"   "_s;
         return rule + windowTitle() + u'\n' + rule + shownText() + u'\n' + rule + captions + u'\n' + rule;
     }
 
@@ -456,12 +444,8 @@ private:
         const int heightAt96 = textHeightAt96(font(), logicalDpiY());
         const bool hasIcon = iconKind != mkCustom;
 
-        // The client area's room: the work area less the frame, asked for as for a window of
-        // a fixed size (a window manager frames a resizable one with handles).
         const QScreen *screen = QGuiApplication::primaryScreen();
-        setFixedSize(size());
-        const QMargins frame = expectedFrame(this);
-        const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+        const QSize room = roomOnScreen(this);
         fitFontTo(room, buttons, hasIcon, heightAt96);
 
         const auto [w, h, hMargin, vMargin, iconGap, buttonsGap, buttonWidth, buttonHeight, buttonSpacing] =
@@ -637,13 +621,10 @@ private:
         const QChar letter = acceleratorLetter(key);
         if (letter.isNull())
             return false;
-        for (QPushButton *button : std::as_const(m_buttons)) {
-            if (acceleratorOf(button->text()).toCaseFolded() == letter.toCaseFolded()) {
-                button->click();
-                return true;
-            }
-        }
-        return false;
+        DialogButton *button = acceleratedButton(m_buttons, letter);
+        if (button)
+            button->click();
+        return button;
     }
 
     DialogButton *focusedButton() const

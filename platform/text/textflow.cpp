@@ -1,5 +1,7 @@
 #include "platform/text/textflow.h"
 
+#include "platform/text/accelerators.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -30,23 +32,14 @@ QTextOption lineOption(qreal tabStop, QTextOption::WrapMode wrap, Qt::LayoutDire
 TextFlow::TextFlow(const QString &text, const QFont &font)
     : m_font(font)
 {
-    // The "&" rule as Qt's own mnemonic drawing has it: "&x" shows x underlined, "&&" shows
-    // "&", a last "&" shows nothing.
-    m_text.reserve(text.size());
+    MarkedText marked = markedText(text);
+    m_text = std::move(marked.shown);
+    // A marked line break starts a paragraph like any other, with nothing to underline.
+    std::erase_if(marked.marked, [this](qsizetype at) { return m_text[at] == u'\n'; });
+    m_underlined = std::move(marked.marked);
     m_starts.push_back(0);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text[i];
-        if (c == u'&') {
-            if (++i == text.size())
-                break;
-            c = text[i];
-            if (c != u'&' && c != u'\n')
-                m_underlined.push_back(m_text.size());
-        }
-        m_text += c;
-        if (c == u'\n')
-            m_starts.push_back(m_text.size());
-    }
+    for (qsizetype at = m_text.indexOf(u'\n'); at >= 0; at = m_text.indexOf(u'\n', at + 1))
+        m_starts.push_back(at + 1);
     const QFontMetricsF metrics(font);
     // Tabs stop every eight "x", as Qt's expanded tabs do.
     m_tabStop = std::round(metrics.horizontalAdvance(u'x') * 8);

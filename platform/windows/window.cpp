@@ -4,7 +4,6 @@
 #include "platform/x11/windowstate.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +19,25 @@ QMargins frameOf(const QWindow *window)
     const QMargins frame = window->frameMargins();
     const bool plausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
     return plausible ? frame : QMargins();
+}
+
+// The frame the window manager will put around a top-level window that is not shown yet:
+// as the manager says when asked (prepareCentring's wait), else as it framed another of the
+// program's windows (a shown one, where there is one); none off X11.
+QMargins expectedFrame(QWidget *window)
+{
+    if (const std::optional<QMargins> stated = x11::awaitFrameExtents(window))
+        return *stated;
+    QMargins frame;
+    for (const QWindow *other : QGuiApplication::topLevelWindows()) {
+        const QMargins margins = frameOf(other);
+        if (margins.isNull() || other == window->windowHandle())
+            continue;
+        if (other->isVisible())
+            return margins;
+        frame = margins;
+    }
+    return frame;
 }
 
 // Where a frame of the given size goes: in the middle of the primary screen, and within the
@@ -124,35 +142,6 @@ private:
     bool m_exposed = false;
 };
 
-} // namespace
-
-void setDialogBorder(QWidget *window)
-{
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint);
-}
-
-void prepareCentring(QWidget *window)
-{
-    x11::awaitFrameExtents(window);
-}
-
-QMargins expectedFrame(QWidget *window)
-{
-    if (const std::optional<QMargins> stated = x11::awaitFrameExtents(window))
-        return *stated;
-    QMargins frame;
-    for (const QWindow *other : QGuiApplication::topLevelWindows()) {
-        const QMargins margins = frameOf(other);
-        if (margins.isNull() || other == window->windowHandle())
-            continue;
-        if (other->isVisible())
-            return margins;
-        frame = margins;
-    }
-    return frame;
-}
-
 void centreOnScreen(QWidget *window)
 {
     if (const std::optional<QMargins> stated = x11::frameExtents(window)) {
@@ -168,33 +157,30 @@ void centreOnScreen(QWidget *window)
     }
 }
 
+} // namespace
+
+void setDialogBorder(QWidget *window)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint);
+}
+
+void prepareCentring(QWidget *window)
+{
+    x11::awaitFrameExtents(window);
+}
+
+QSize roomOnScreen(QWidget *window)
+{
+    window->setFixedSize(window->size());
+    return QGuiApplication::primaryScreen()->availableGeometry().size().shrunkBy(expectedFrame(window));
+}
+
 void placeAndFocus(QWidget *window, QWidget *focus)
 {
     centreOnScreen(window);
     if (focus)
         focus->setFocus(Qt::TabFocusReason);
-}
-
-QChar acceleratorOf(const QString &caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] != u'&')
-            return caption[i + 1];
-        ++i;
-    }
-    return {};
-}
-
-QChar acceleratorLetter(const QKeyEvent *key)
-{
-    if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
-        return QChar(u'a' + (key->key() - Qt::Key_A));
-    const QString typed = key->text();
-    if (typed.size() == 1 && typed[0].isLetterOrNumber())
-        return typed[0];
-    return {};
 }
 
 } // namespace platform
