@@ -2,6 +2,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/message/inputguard.h"
+#include "platform/message/messagelayout.h"
 #include "platform/text/accelerators.h"
 #include "platform/windows/pictures.h"
 #include "platform/windows/program.h"
@@ -15,7 +16,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -40,9 +39,6 @@ using namespace Qt::StringLiterals;
 namespace platform {
 namespace {
 
-// At 96 pixels per inch; on a denser screen they grow as the message font does.
-constexpr int iconSize = 32;
-constexpr int leastWidth = 180; // room for the window manager to show the title
 // A user who has touched neither the keyboard nor the pointer for this long is not in the
 // middle of typing, and the delivered message may take the keyboard from another window:
 // the time Windows gives a program in the background before it may take the foreground (its
@@ -184,34 +180,6 @@ private:
     TextFlow m_flow;
     QScrollBar *m_bar = nullptr;
     int m_top = 0;
-};
-
-// The layout rules' measures, all from the dialog's font: w, the average width of the 52
-// letters, and h, its text height; the buttons as wide as the widest caption needs, with a
-// button gap on either side, where the rule's width is too narrow for it (a translation's).
-struct Measures {
-    int w, h, hMargin, vMargin, iconGap, buttonsGap, buttonWidth, buttonHeight, buttonSpacing;
-
-    static Measures of(const QFont &font, TDialogButtons buttons)
-    {
-        const QFontMetrics metrics(font);
-        QString alphabet;
-        for (char16_t c = u'A'; c <= u'Z'; ++c)
-            alphabet += QChar(c);
-        for (char16_t c = u'a'; c <= u'z'; ++c)
-            alphabet += QChar(c);
-        const int w = metrics.horizontalAdvance(alphabet) / int(alphabet.size());
-        const int h = metrics.height();
-        const auto scaled = [](int unit, double factor) { return int(std::lround(unit * factor)); };
-        int buttonWidth = scaled(w, 12.5);
-        for (int i = 0; i < dialogButtonCount; ++i) {
-            if (buttons.contains(TDialogButton(i))) {
-                const QString caption = QCoreApplication::translate("MessageDialog", buttonDefinitions[size_t(i)].caption);
-                buttonWidth = std::max(buttonWidth, metrics.size(Qt::TextShowMnemonic, caption).width() + 2 * scaled(w, 1));
-            }
-        }
-        return {w, h, scaled(w, 2), scaled(h, 1), scaled(w, 2.5), scaled(h, 1.25), buttonWidth, scaled(h, 1.75), scaled(w, 1)};
-    }
 };
 
 // The text height of a font at 96 pixels per inch, by which the dialog's pictures and least
@@ -411,138 +379,61 @@ private:
             button->setDrawnDisabled(drawnDisabled);
     }
 
-    // A dialog whose buttons and icon alone would not fit the work area at the screen's
-    // density (one too high for the screen) gets a smaller font, and so is smaller
-    // throughout, until they do.
-    void fitFontTo(QSize room, TDialogButtons buttons, bool hasIcon, int heightAt96)
-    {
-        const int buttonCount = std::popcount(buttons.value());
-        const auto fits = [&](const QFont &candidate) {
-            const Measures m = Measures::of(candidate, buttons);
-            const int iconSide = int(std::lround(double(iconSize) * m.h / heightAt96));
-            const int fitInRow = std::max(1, (room.width() - 2 * m.hMargin + m.buttonSpacing) / (m.buttonWidth + m.buttonSpacing));
-            const int rows = std::max(1, (buttonCount + fitInRow - 1) / fitInRow);
-            const int leastWidth = 2 * m.hMargin + std::max(buttonCount ? m.buttonWidth : 0, hasIcon ? iconSide + m.iconGap + 1 : 1);
-            const int leastHeight = 2 * m.vMargin + m.buttonsGap + rows * m.buttonHeight + (rows - 1) * m.buttonSpacing
-                + std::max(hasIcon ? iconSide : 0, m.h);
-            return leastWidth <= room.width() && leastHeight <= room.height();
-        };
-        QFont f = font();
-        if (fits(f))
-            return;
-        f.setPixelSize(QFontInfo(f).pixelSize());
-        while (f.pixelSize() > 1 && !fits(f))
-            f.setPixelSize(f.pixelSize() - 1);
-        setFont(f);
-    }
-
-    // The layout rules, as long as the dialog fits the screen's work area. Where it does not,
-    // the buttons go on as many rows as they need, a word wider than the work area allows breaks
-    // where the line is full, and a text too tall for it scrolls.
+    // Lays the dialog out by its plan (messagelayout.h): the font first, for the room the
+    // screen gives it, then where its parts go in that font.
     void layOut(const QString &text, TMessageKind iconKind, TDialogButtons buttons)
     {
-        const int heightAt96 = textHeightAt96(font(), logicalDpiY());
         const bool hasIcon = iconKind != mkCustom;
-
         const QScreen *screen = QGuiApplication::primaryScreen();
-        const QSize room = roomOnScreen(this);
-        fitFontTo(room, buttons, hasIcon, heightAt96);
-
-        const auto [w, h, hMargin, vMargin, iconGap, buttonsGap, buttonWidth, buttonHeight, buttonSpacing] =
-            Measures::of(font(), buttons);
-        const auto dense = [&](int length) { return int(std::lround(double(length) * h / heightAt96)); };
-        const int iconSide = dense(iconSize);
+        messagelayout::Screen room;
+        room.textHeightAt96 = textHeightAt96(font(), logicalDpiY());
+        room.room = roomOnScreen(this);
+        room.wrapWidth = screen->geometry().width() / 2;
+        room.scrollBarWidth = QScrollBar(Qt::Vertical).sizeHint().width();
+        room.rightToLeft = isRightToLeft();
 
         std::array<DialogButton *, dialogButtonCount> created = {};
+        QStringList captions;
         for (int i = 0; i < dialogButtonCount; ++i) {
-            if (buttons.contains(TDialogButton(i)))
+            if (buttons.contains(TDialogButton(i))) {
                 m_buttons << (created[i] = createButton(TDialogButton(i)));
+                captions << m_buttons.back()->text();
+            }
         }
         for (const TDialogButton preferred : cancelPreference) {
             if ((m_cancel = created[preferred]))
                 break;
         }
-        const int count = int(m_buttons.size());
-        const auto rowWidthOf = [&](int n) { return n ? n * buttonWidth + (n - 1) * buttonSpacing : 0; };
-        // Rows as few as fit, the buttons shared out evenly over them, the first rows taking the
-        // odd ones.
-        const int fitInRow = std::max(1, (room.width() - 2 * hMargin + buttonSpacing) / (buttonWidth + buttonSpacing));
-        const int rows = count > fitInRow ? (count + fitInRow - 1) / fitInRow : 1;
-        const int perRow = (count + rows - 1) / rows;
-        const int rowWidth = rowWidthOf(std::min(count, perRow));
-        const int buttonsHeight = rows * buttonHeight + (rows - 1) * buttonSpacing;
+        if (const QFont fitted = messagelayout::fittedFont(font(), captions, hasIcon, room); fitted != font())
+            setFont(fitted);
 
-        const int iconBand = hasIcon ? iconSide + iconGap : 0;
-        const int bandRoom = room.height() - 2 * vMargin - buttonsGap - buttonsHeight;
-        const int textRoom = room.width() - 2 * hMargin - iconBand;
+        QLabel *icon = nullptr;
+        const KindLook look = lookOf(iconKind);
         if (hasIcon) {
-            auto *icon = new QLabel(this);
+            icon = new QLabel(this);
             icon->setObjectName(u"icon"_s);
-            const KindLook look = lookOf(iconKind);
-            icon->setPixmap(picture(look.icon, QSize(iconSide, iconSide)));
             // A screen reader names the kind by its picture, as a sighted user reads it.
             icon->setAccessibleName(look.title);
-            icon->setGeometry(hMargin, vMargin, iconSide, iconSide);
         }
         auto *message = m_message = new MessageText(text, this);
         message->setObjectName(u"message"_s);
-        QSize textSize(0, 0);
-        QScrollBar *bar = nullptr;
-        int barWidth = 0;
-        if (!text.isEmpty()) {
-            // Wrapped at words in half the screen's width, a word wider than that as wide as it
-            // is unless it is wider than the work area allows; laid out only as far as the work
-            // area's height, to see whether it fits.
-            TextFlow &flow = message->flow();
-            const int wrapWidth = screen->geometry().width() / 2;
-            flow.setWidths(wrapWidth, std::max(1, textRoom));
-            flow.layOut(0, bandRoom + 1);
-            if (flow.complete() && flow.height() <= bandRoom) {
-                textSize = QSize(flow.width(), int(flow.height()));
-            } else {
-                // As wide as the text would be, as far as the work area allows with a scroll bar
-                // beside it, and as many whole lines high as fit.
-                bar = new QScrollBar(Qt::Vertical, this);
-                barWidth = bar->sizeHint().width();
-                const int width = std::clamp(std::max(flow.width(), flow.estimatedWidth(wrapWidth)), 1,
-                                             std::max(1, textRoom - buttonSpacing - barWidth));
-                flow.setWidths(std::min(wrapWidth, width), width);
-                flow.estimateHeights();
-                textSize = QSize(width, std::max(1, bandRoom / flow.lineHeight()) * flow.lineHeight());
-            }
+        const messagelayout::Plan plan =
+            messagelayout::plan(text.isEmpty() ? nullptr : &message->flow(), hasIcon, captions, font(), room);
+
+        setFixedSize(plan.client);
+        if (icon) {
+            icon->setPixmap(picture(look.icon, plan.icon.size()));
+            icon->setGeometry(plan.icon);
         }
-        const int blockWidth = textSize.width() + (bar ? buttonSpacing + barWidth : 0);
-        const int bandWidth = blockWidth + iconBand;
-        const int bandHeight = hasIcon ? std::max(textSize.height(), iconSide) : textSize.height();
-
-        const int clientWidth = std::max(std::max(bandWidth, rowWidth) + 2 * hMargin, dense(leastWidth));
-        const int clientHeight = bandHeight + buttonsHeight + buttonsGap + 2 * vMargin;
-        setFixedSize(clientWidth, clientHeight);
-
-        const int textLeft = bandWidth - blockWidth + hMargin;
-        message->setGeometry(textLeft, vMargin, textSize.width(), textSize.height());
-        if (bar) {
-            bar->setGeometry(textLeft + textSize.width() + buttonSpacing, vMargin, barWidth, textSize.height());
+        message->setGeometry(plan.text);
+        if (plan.scrolls) {
+            auto *bar = new QScrollBar(Qt::Vertical, this);
+            bar->setGeometry(plan.scrollBar);
             message->scrollWith(bar);
             m_textBar = bar;
         }
-
-        for (int row = 0; row < rows; ++row) {
-            const int first = row * perRow;
-            const int inRow = std::min(perRow, count - first);
-            int left = (clientWidth - rowWidthOf(inRow)) / 2;
-            const int top = bandHeight + vMargin + buttonsGap + row * (buttonHeight + buttonSpacing);
-            for (int i = first; i < first + inRow; ++i) {
-                m_buttons[i]->setGeometry(left, top, buttonWidth, buttonHeight);
-                left += buttonWidth + buttonSpacing;
-            }
-        }
-        // A right-to-left language reads the dialog mirrored: the icon right of the text, the
-        // buttons from right to left.
-        if (isRightToLeft()) {
-            for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                child->move(clientWidth - child->x() - child->width(), child->y());
-        }
+        for (qsizetype i = 0; i < m_buttons.size(); ++i)
+            m_buttons[i]->setGeometry(plan.buttons[i]);
     }
 
     DialogButton *createButton(TDialogButton button)
