@@ -12,6 +12,7 @@
 #include "resources/version.h"
 
 #include "modal.h"
+#include "program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,11 +100,6 @@ QStringList creditParagraphs()
             u"Thank you for supporting Freeware Authors."_s};
 }
 
-QWidget *control(QWidget *about, const QString &name)
-{
-    return name.isEmpty() ? about : about->findChild<QWidget *>(name);
-}
-
 // A move to the middle of a control, or to the window's background for an empty name, sent
 // through Qt's delivery of mouse events (tracking, propagation to the parent). A leading
 // "+" moves with the left button held down, as in a drag that began on that control.
@@ -113,7 +109,6 @@ void moveOver(QWidget *about, QString name)
     if (dragging)
         name.remove(0, 1);
     QWidget *target = control(about, name);
-    QVERIFY2(target, qPrintable(name));
     const QPoint local = target == about ? background : target->rect().center();
     QVERIFY(target != about || !about->childAt(local));
     const Qt::MouseButtons buttons = dragging ? Qt::LeftButton : Qt::NoButton;
@@ -161,12 +156,7 @@ private:
 
     void restart()
     {
-        m_main = nullptr;
-        m_application.reset();
-        m_application = std::make_unique<Application>();
-        m_application->setTitle(u"Quorvel 3.0 PRO"_s);
-        m_main = m_application->createForm<TfrmMain>();
-        m_main->show();
+        m_main = startProgram<TfrmMain>(m_application);
         QVERIFY(QTest::qWaitForWindowExposed(m_main));
     }
 

@@ -9,6 +9,7 @@
 #include "platform/form/form.h"
 
 #include "modal.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,18 +50,6 @@ private:
     std::string m_error;
 };
 
-class ShowCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Show;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestApplication : public QObject {
@@ -72,8 +61,7 @@ class TestApplication : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<Application>();
-        app->setTitle(u"Quorvel 3.0 PRO"_s);
+        startProgram(app);
     }
     void cleanup()
     {
@@ -115,7 +103,7 @@ private slots:
         m_modal.whenShown(look);
         QTest::mouseClick(form.button, Qt::LeftButton);
         QCOMPARE(form.runs, 1);
-        QCOMPARE(title, u"Quorvel 3.0 PRO"_s);
+        QCOMPARE(title, programTitle);
         QTEST(text, "shown");
         QCOMPARE(buttons, QStringList{u"OK"_s});
         QVERIFY(iconShown);
@@ -132,7 +120,7 @@ private slots:
     // reaches the taskbar: the application window is not shown at all at start-up.
     void noTaskbarButtonAtStartUp()
     {
-        ShowCounter shows;
+        ShowCounter<> shows;
         app->applicationWindow()->installEventFilter(&shows);
         TfrmMain *form = app->createForm<TfrmMain>();
         form->show();
