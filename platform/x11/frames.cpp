@@ -92,8 +92,7 @@ void placeFrameBy(QWidget *window, Gravity gravity)
         if (hints.size() > gravityItem) {
             hints[0] |= winGravityFlag;
             hints[gravityItem] = uint32_t(gravity);
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
-                                32, uint32_t(hints.size()), hints.data());
+            replaceProperty(c, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hints);
         }
         xcb_ungrab_server(c);
         xcb_flush(c);

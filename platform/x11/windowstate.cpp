@@ -25,13 +25,11 @@ void keepOffTaskbar(QWidget *window)
         return;
     const auto id = xcb_window_t(window->winId());
     // Qt merges its own states into what is there when it maps the window.
-    const xcb_atom_t states[] = {atom(c, SkipTaskbar), atom(c, SkipPager)};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, NetWmState), XCB_ATOM_ATOM, 32, 2, states);
+    replaceProperty(c, id, atom(c, NetWmState), XCB_ATOM_ATOM, {atom(c, SkipTaskbar), atom(c, SkipPager)});
     // Qt calls a dialog a dialog and makes it transient for its client leader, a window that
     // is never mapped; mutter then takes the skip-taskbar state off it. Qt writes the type
     // only as it creates the window or its flags change, never as it maps it.
-    const xcb_atom_t normal = atom(c, NormalType);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, WindowType), XCB_ATOM_ATOM, 32, 1, &normal);
+    replaceProperty(c, id, atom(c, WindowType), XCB_ATOM_ATOM, {atom(c, NormalType)});
     xcb_flush(c);
 }
 
@@ -101,8 +99,7 @@ void leaveWindowGroup(QWidget *window)
     if (hints.empty() || !(hints[0] & windowGroupHint))
         return;
     hints[0] &= ~windowGroupHint;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, WmHints), atom(c, WmHints), 32,
-                        uint32_t(hints.size()), hints.data());
+    replaceProperty(c, id, atom(c, WmHints), atom(c, WmHints), hints);
     xcb_flush(c);
 }
 
@@ -314,16 +311,14 @@ void acceptFocus(QWidget *window, bool accept)
         hints.resize(2);
     hints[0] |= inputHint;
     hints[1] = accept ? 1 : 0;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, WmHints), atom(c, WmHints), 32,
-                        uint32_t(hints.size()), hints.data());
+    replaceProperty(c, id, atom(c, WmHints), atom(c, WmHints), hints);
     std::vector<uint32_t> protocols = property(c, id, atom(c, WmProtocols), XCB_ATOM_ATOM);
     const auto takeFocus = std::find(protocols.begin(), protocols.end(), atom(c, WmTakeFocus));
     if (!accept && takeFocus != protocols.end())
         protocols.erase(takeFocus);
     else if (accept && takeFocus == protocols.end())
         protocols.push_back(atom(c, WmTakeFocus));
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, WmProtocols), XCB_ATOM_ATOM, 32,
-                        uint32_t(protocols.size()), protocols.data());
+    replaceProperty(c, id, atom(c, WmProtocols), XCB_ATOM_ATOM, protocols);
     xcb_flush(c);
 }
 

@@ -65,6 +65,12 @@ std::vector<uint32_t> property(xcb_connection_t *c, xcb_window_t window, xcb_ato
     return items;
 }
 
+void replaceProperty(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
+                     const std::vector<uint32_t> &items)
+{
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, name, type, 32, uint32_t(items.size()), items.data());
+}
+
 void sendToManager(xcb_connection_t *c, xcb_window_t window, Atom type, uint32_t first, uint32_t second, uint32_t third)
 {
     xcb_client_message_event_t message = {};

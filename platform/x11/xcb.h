@@ -25,6 +25,9 @@ xcb_atom_t atom(xcb_connection_t *c, Atom which);
 xcb_window_t rootOf(xcb_connection_t *c);
 // The 32-bit items of a window's property, empty when it has none of that type.
 std::vector<uint32_t> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type);
+// Replaces a window's property with 32-bit items.
+void replaceProperty(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
+                     const std::vector<uint32_t> &items);
 // Sends the window manager a client message about the window, to the root window as the
 // window manager standard has them sent.
 void sendToManager(xcb_connection_t *c, xcb_window_t window, Atom type, uint32_t first = 0, uint32_t second = 0,
