@@ -1,9 +1,9 @@
 // Quorvel PRO: compose a message, and have it pop up on this desktop later.
 
 #include "forms/main/main.h"
-#include "platform/application.h"
-#include "platform/language.h"
-#include "platform/pictures.h"
+#include "platform/lifetime/application.h"
+#include "platform/base/language.h"
+#include "platform/windows/pictures.h"
 #include "resources/version.h"
 
 #include <QApplication>

@@ -4,13 +4,15 @@
 
 #include "forms/about/about.h"
 #include "forms/main/main.h"
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/screen.h"
-#include "platform/shell.h"
+#include "platform/lifetime/application.h"
+#include "platform/windows/program.h"
+#include "platform/message/dialogs.h"
+#include "platform/windows/screen.h"
+#include "platform/lifetime/shell.h"
 #include "resources/version.h"
 
 #include "modal.h"
+#include "program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,11 +100,6 @@ QStringList creditParagraphs()
             u"Thank you for supporting Freeware Authors."_s};
 }
 
-QWidget *control(QWidget *about, const QString &name)
-{
-    return name.isEmpty() ? about : about->findChild<QWidget *>(name);
-}
-
 // A move to the middle of a control, or to the window's background for an empty name, sent
 // through Qt's delivery of mouse events (tracking, propagation to the parent). A leading
 // "+" moves with the left button held down, as in a drag that began on that control.
@@ -112,7 +109,6 @@ void moveOver(QWidget *about, QString name)
     if (dragging)
         name.remove(0, 1);
     QWidget *target = control(about, name);
-    QVERIFY2(target, qPrintable(name));
     const QPoint local = target == about ? background : target->rect().center();
     QVERIFY(target != about || !about->childAt(local));
     const Qt::MouseButtons buttons = dragging ? Qt::LeftButton : Qt::NoButton;
@@ -160,12 +156,7 @@ private:
 
     void restart()
     {
-        m_main = nullptr;
-        m_application.reset();
-        m_application = std::make_unique<Application>();
-        m_application->setTitle(u"Quorvel 3.0 PRO"_s);
-        m_main = m_application->createForm<TfrmMain>();
-        m_main->show();
+        m_main = startProgram<TfrmMain>(m_application);
         QVERIFY(QTest::qWaitForWindowExposed(m_main));
     }
 
@@ -481,7 +472,7 @@ private slots:
             QCoreApplication::sendEvent(m_application->applicationWindow(), &close);
             closedAtOnce = !about->isVisible();
         });
-        QVERIFY(m_application->terminated());
+        QVERIFY(program::ending());
         QVERIFY(closedAtOnce);
         QTRY_VERIFY(opened.isNull());
         QCOMPARE(frmAbout, nullptr);

@@ -3,11 +3,13 @@
 // button of a minimised window and the program's icon on every window.
 
 #include "forms/main/main.h"
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
+#include "platform/lifetime/application.h"
+#include "platform/windows/program.h"
+#include "platform/message/dialogs.h"
+#include "platform/form/form.h"
 
 #include "modal.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -48,18 +50,6 @@ private:
     std::string m_error;
 };
 
-class ShowCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Show;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestApplication : public QObject {
@@ -71,8 +61,7 @@ class TestApplication : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<Application>();
-        app->setTitle(u"Quorvel 3.0 PRO"_s);
+        startProgram(app);
     }
     void cleanup()
     {
@@ -114,11 +103,11 @@ private slots:
         m_modal.whenShown(look);
         QTest::mouseClick(form.button, Qt::LeftButton);
         QCOMPARE(form.runs, 1);
-        QCOMPARE(title, u"Quorvel 3.0 PRO"_s);
+        QCOMPARE(title, programTitle);
         QTEST(text, "shown");
         QCOMPARE(buttons, QStringList{u"OK"_s});
         QVERIFY(iconShown);
-        QVERIFY(!app->terminated());
+        QVERIFY(!program::ending());
         QVERIFY(form.isVisible());
         buttons.clear();
         m_modal.whenShown(look);
@@ -131,14 +120,14 @@ private slots:
     // reaches the taskbar: the application window is not shown at all at start-up.
     void noTaskbarButtonAtStartUp()
     {
-        ShowCounter shows;
+        ShowCounter<> shows;
         app->applicationWindow()->installEventFilter(&shows);
         TfrmMain *form = app->createForm<TfrmMain>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QTest::qWait(50);
         QCOMPARE(shows.count, 0);
-        QVERIFY(!app->applicationWindowShown());
+        QVERIFY(!app->applicationWindow()->isVisible());
     }
 
     void terminationWaitsForTheRunningHandler()
@@ -155,7 +144,7 @@ private slots:
         });
         QCOMPARE(app->run(), 0);
         QCOMPARE(steps, (QStringList{u"event handled"_s, u"handler returns"_s}));
-        QVERIFY(app->terminated());
+        QVERIFY(program::ending());
     }
 
     // A minimised window still counts as shown: the taskbar button is there while it is
@@ -166,16 +155,16 @@ private slots:
         auto *form = app->createForm<TfrmMain>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        QTRY_VERIFY(!app->applicationWindowShown());
+        QTRY_VERIFY(!app->applicationWindow()->isVisible());
 
         form->setWindowState(Qt::WindowMinimized);
-        QTRY_VERIFY(app->applicationWindowShown());
+        QTRY_VERIFY(app->applicationWindow()->isVisible());
         QVERIFY(app->applicationWindow()->isMinimized());
 
         app->applicationWindow()->setWindowState(Qt::WindowNoState);
         QTRY_VERIFY(!form->isMinimized());
         QTRY_COMPARE(QApplication::activeWindow(), form);
-        QTRY_VERIFY(!app->applicationWindowShown());
+        QTRY_VERIFY(!app->applicationWindow()->isVisible());
     }
 
     // For a modal dialog the button brings back the dialog, in front of the window under it.
@@ -189,7 +178,7 @@ private slots:
         bool active = false;
         m_modal.whenShown([&](QDialog *dialog) {
             dialog->setWindowState(Qt::WindowMinimized);
-            buttonWhileMinimised = QTest::qWaitFor([&] { return app->applicationWindowShown(); });
+            buttonWhileMinimised = QTest::qWaitFor([&] { return app->applicationWindow()->isVisible(); });
             app->applicationWindow()->setWindowState(Qt::WindowNoState);
             restored = QTest::qWaitFor([&] { return !dialog->isMinimized(); });
             active = QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; });

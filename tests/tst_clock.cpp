@@ -1,7 +1,7 @@
 // The clocks and the deadlines a wait ends by: minutes on the elapsed-time clock, whatever
 // the wall clock does; clock-time readings on the wall clock, its gaps and repeats included.
 
-#include "platform/clock.h"
+#include "platform/base/clock.h"
 
 #include <QTest>
 #include <QTimeZone>

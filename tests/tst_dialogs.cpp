@@ -1,11 +1,12 @@
 // The message dialog: titles and icons, the layout derived from the message font, the
 // keyboard, closing, plain text with the "&" rule, line breaks, termination, accessibility.
 
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
+#include "platform/lifetime/application.h"
+#include "platform/base/clock.h"
+#include "platform/message/dialogs.h"
 
 #include "modal.h"
+#include "program.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -34,7 +35,6 @@ Q_DECLARE_METATYPE(platform::TDialogButtons)
 
 namespace {
 
-const QString applicationTitle = u"Quorvel 3.0 PRO"_s;
 // No button gives mrNone, so the tests close a dialog that rightly stayed open with it.
 constexpr TModalResult stayedOpen = mrNone;
 constexpr TDialogButtons allNine = TDialogButtons::fromValue(1279);
@@ -127,20 +127,6 @@ void pressKeys(QDialog *dialog, const QKeySequence &keys)
     }
 }
 
-// Counts the dialogs shown while it filters the application's events.
-class DialogShows : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
-            ++count;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestDialogs : public QObject {
@@ -179,12 +165,7 @@ private:
         return shown;
     }
 
-    void newApplication()
-    {
-        m_application.reset();
-        m_application = std::make_unique<Application>();
-        m_application->setTitle(applicationTitle);
-    }
+    void newApplication() { startProgram(m_application); }
 
 private slots:
     void initTestCase()
@@ -222,7 +203,7 @@ private slots:
         QTest::newRow("information") << mkInformation << u"Information"_s << u":/icons/information"_s;
         QTest::newRow("confirmation is titled Confirm")
             << mkConfirmation << u"Confirm"_s << u":/icons/confirmation"_s;
-        QTest::newRow("custom: application title, no icon") << mkCustom << applicationTitle << QString();
+        QTest::newRow("custom: application title, no icon") << mkCustom << programTitle << QString();
     }
     void titleAndIconPerKind()
     {
@@ -268,7 +249,7 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<TMessageKind>("iconKind");
-        QTest::newRow("the application's error box") << applicationTitle << mkError;
+        QTest::newRow("the application's error box") << programTitle << mkError;
         QTest::newRow("own title, no icon") << u"Backup"_s << mkCustom;
     }
     void showMessageTakesTheCallersTitle()
@@ -998,7 +979,7 @@ private slots:
             << rule + u"Information\n"_s + rule + u"Tom & Jerry now\n"_s + rule + u"OK   \n"_s + rule;
         QTest::newRow("no text, no buttons, the custom kind")
             << QString() << mkCustom << TDialogButtons()
-            << rule + applicationTitle + u"\n"_s + rule + u"\n"_s + rule + u"\n"_s + rule;
+            << rule + programTitle + u"\n"_s + rule + u"\n"_s + rule + u"\n"_s + rule;
         QTest::newRow("every button, accelerators dropped")
             << u"x"_s << mkError << TDialogButtons::fromValue(0x7ff)
             << rule + u"Error\n"_s + rule + u"x\n"_s + rule
@@ -1082,10 +1063,10 @@ private slots:
     {
         newApplication();
         m_application->terminate();
-        DialogShows shows;
+        ShowCounter<QDialog> shows;
         qApp->installEventFilter(&shows);
         QCOMPARE(MessageDlg(u"Too late."_s, mkWarning, {dbOK}, 0), mrCancel);
-        QCOMPARE(showMessage(u"Too late."_s, applicationTitle, mkError, {dbOK}), mrCancel);
+        QCOMPARE(showMessage(u"Too late."_s, programTitle, mkError, {dbOK}), mrCancel);
         qApp->removeEventFilter(&shows);
         QCOMPARE(shows.count, 0);
         newApplication();

@@ -1,43 +1,62 @@
-// Where the layer puts a window that is about to be shown: its frame in the middle of the
-// primary screen, within the work area, and a window larger than the work area with its
-// top-left corner, and so its title bar, on it.
+// The room a form gives its captions: a label that follows a check box on its line starts
+// clear of the caption as it is drawn, the "&" rule applied, whatever the caption holds.
 
-#include "platform/form.h"
+#include "platform/form/formlayout.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QCheckBox>
+#include <QImage>
 #include <QTest>
 
-#include <memory>
-
 using namespace platform;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How far a following label starts right of the last column the check box draws anything
+// in, its indicator and its caption.
+int clearance(const QString &caption)
+{
+    QCheckBox box(caption);
+    box.resize(box.sizeHint().width() + 40, box.sizeHint().height());
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    box.render(&image, {}, {}, QWidget::DrawChildren);
+    int ink = image.width() - 1;
+    const auto inkInColumn = [&](int x) {
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)))
+                return true;
+        return false;
+    };
+    while (ink >= 0 && !inkInColumn(ink))
+        --ink;
+    return formlayout::followingLabelLeft(&box, 0) - ink;
+}
+
+} // namespace
 
 class TestForm : public QObject {
     Q_OBJECT
 
 private slots:
-    void centredWithinTheWorkArea_data()
+    void followingLabelStartsClearOfTheCaption_data()
     {
-        // Offscreen, the screen and its work area are the same 800x800 and no window has
-        // a frame; the window's client area is placed.
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QPoint>("placed");
-        QTest::newRow("fits") << QSize(400, 300) << QPoint(200, 250);
-        QTest::newRow("odd sizes, by integer halves") << QSize(401, 301) << QPoint(200, 250);
-        QTest::newRow("as large as the screen") << QSize(800, 800) << QPoint(0, 0);
-        QTest::newRow("wider than the screen") << QSize(1000, 300) << QPoint(0, 250);
-        QTest::newRow("taller than the screen") << QSize(400, 1000) << QPoint(200, 0);
-        QTest::newRow("larger both ways") << QSize(1000, 1000) << QPoint(0, 0);
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a marked letter") << u"&Salt"_s;
+        QTest::newRow("&& inside") << u"R&&D"_s;
+        QTest::newRow("&& at the end, drawn as an &") << u"Salt &&"_s;
+        QTest::newRow("both") << u"&Fish && chips &&"_s;
     }
-    void centredWithinTheWorkArea()
+    void followingLabelStartsClearOfTheCaption()
     {
-        QFETCH(QSize, size);
-        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
-        auto window = std::make_unique<QWidget>();
-        window->setFixedSize(size);
-        centreOnScreen(window.get());
-        QTEST(window->pos(), "placed");
-        QCOMPARE(window->size(), size);
+        QFETCH(QString, caption);
+        // As far as from a caption without any "&", but for a pixel of antialiasing at the
+        // edge of the last glyph.
+        const int plain = clearance(u"Salt"_s);
+        QVERIFY(plain > 0);
+        QVERIFY2(std::abs(clearance(caption) - plain) <= 1,
+                 qPrintable(u"%1 pixels clear, %2 from a plain caption"_s.arg(clearance(caption)).arg(plain)));
     }
 };
 

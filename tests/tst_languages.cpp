@@ -6,12 +6,14 @@
 
 #include "forms/about/about.h"
 #include "forms/main/main.h"
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/language.h"
-#include "platform/window.h"
+#include "platform/lifetime/application.h"
+#include "platform/message/dialogs.h"
+#include "platform/base/language.h"
+#include "platform/windows/scale.h"
+#include "platform/text/accelerators.h"
 
 #include "modal.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -219,22 +221,10 @@ class TestLanguages : public QObject {
     {
         app.reset();
         language::load(language);
-        app = std::make_unique<Application>();
-        app->setTitle(u"Quorvel 3.0 PRO"_s);
-        TfrmMain *form = app->createForm<TfrmMain>();
-        form->show();
+        TfrmMain *form = startProgram<TfrmMain>(app);
         if (!QTest::qWaitForWindowActive(form))
             qWarning("the composition window never became active");
         return form;
-    }
-
-    template <class T = QWidget>
-    static T *control(const QWidget *window, const char *name)
-    {
-        T *widget = window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
     }
 
     // Runs `inspect` on the message dialog the call shows.
@@ -433,7 +423,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, hint);
         TfrmMain *form = composition(language);
-        auto *slider = control<QSlider>(form, "TrackBar1");
+        auto *slider = control<QSlider>(form, u"TrackBar1"_s);
         slider->setFocus();
         // Towards the maximum whichever side of the screen it lies on.
         const Qt::Key up = slider->isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
@@ -442,7 +432,7 @@ private slots:
         for (int i = 0; i < position; ++i)
             QTest::keyClick(slider, up);
         QCOMPARE(slider->value(), position);
-        QCOMPARE(control<QLabel>(form, "lblminutes")->text(), label);
+        QCOMPARE(control<QLabel>(form, u"lblminutes"_s)->text(), label);
         QCOMPARE(slider->toolTip(), hint);
     }
 
@@ -450,11 +440,11 @@ private slots:
     void germanComposesAndPreviews()
     {
         TfrmMain *form = composition(u"de"_s);
-        QCOMPARE(control<QPushButton>(form, "btnCancel")->text(), u"&Abbrechen"_s);
+        QCOMPARE(control<QPushButton>(form, u"btnCancel"_s)->text(), u"&Abbrechen"_s);
         QCOMPARE(form->windowTitle(), u"Quorvel PRO"_s);
-        QTest::mouseClick(control(form, "rbtnWarning"), Qt::LeftButton, {}, QPoint(6, 8));
-        QTest::mouseClick(control(form, "chkYes"), Qt::LeftButton, {}, QPoint(6, 8));
-        QTest::mouseClick(control(form, "chkNo"), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(control(form, u"rbtnWarning"_s), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(control(form, u"chkYes"_s), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(control(form, u"chkNo"_s), Qt::LeftButton, {}, QPoint(6, 8));
         QString title;
         QStringList buttons;
         m_modal.whenShown([&](QDialog *dialog) {
@@ -462,7 +452,7 @@ private slots:
             for (const QPushButton *button : dialog->findChildren<QPushButton *>())
                 buttons << button->text();
         });
-        QTest::mouseClick(control(form, "btnPreview"), Qt::LeftButton);
+        QTest::mouseClick(control(form, u"btnPreview"_s), Qt::LeftButton);
         QVERIFY(m_modal.seen());
         QCOMPARE(title, u"Warnung"_s);
         QCOMPARE(buttons, (QStringList{u"&Ja"_s, u"&Nein"_s}));
@@ -486,11 +476,11 @@ private slots:
         const QStringList aboutFaults = Inspection(&about).faults;
         QVERIFY2(aboutFaults.isEmpty(), qPrintable(aboutFaults.join(u"\n"_s)));
         if (language.isEmpty()) {
-            QCOMPARE(form->size(), QSize(form->scaled(467), form->scaled(432)));
-            QCOMPARE(about.size(), QSize(about.scaled(322), about.scaled(250)));
+            QCOMPARE(form->size(), QSize(scaled(467, form), scaled(432, form)));
+            QCOMPARE(about.size(), QSize(scaled(322, &about), scaled(250, &about)));
         } else {
-            QVERIFY(form->width() >= form->scaled(467));
-            QCOMPARE(form->height(), form->scaled(432));
+            QVERIFY(form->width() >= scaled(467, form));
+            QCOMPARE(form->height(), scaled(432, form));
         }
         about.hide();
         const QString usage = QCoreApplication::translate("TfrmMain", "4) Click on <Preview> to view message you built");
@@ -513,21 +503,21 @@ private slots:
         const auto leftOf = [](const QWidget *a, const QWidget *b) {
             return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
         };
-        QCOMPARE(leftOf(control(form, "GroupBox4"), control(form, "btnOK")), !rtl);
-        QCOMPARE(leftOf(control(form, "GroupBox2"), control(form, "GroupBox3")), !rtl);
-        QCOMPARE(leftOf(control(form, "rbtnError"), control(form, "Image1")), !rtl);
-        QCOMPARE(leftOf(control(form, "chkMessage"), control(form, "Memo1")), !rtl);
-        QCOMPARE(leftOf(control(form, "rbtnMinutes"), control(form, "lblminutes")), !rtl);
-        for (const char *name : {"chkYes", "rbtnError", "rbtnShowAll"}) {
+        QCOMPARE(leftOf(control(form, u"GroupBox4"_s), control(form, u"btnOK"_s)), !rtl);
+        QCOMPARE(leftOf(control(form, u"GroupBox2"_s), control(form, u"GroupBox3"_s)), !rtl);
+        QCOMPARE(leftOf(control(form, u"rbtnError"_s), control(form, u"Image1"_s)), !rtl);
+        QCOMPARE(leftOf(control(form, u"chkMessage"_s), control(form, u"Memo1"_s)), !rtl);
+        QCOMPARE(leftOf(control(form, u"rbtnMinutes"_s), control(form, u"lblminutes"_s)), !rtl);
+        for (const QString &name : {u"chkYes"_s, u"rbtnError"_s, u"rbtnShowAll"_s}) {
             auto *button = control<QAbstractButton>(form, name);
             QStyleOptionButton option;
             option.initFrom(button);
             const bool radio = qobject_cast<QRadioButton *>(button);
             const QRect indicator = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
-            QVERIFY2((indicator.center().x() > button->width() / 2) == rtl, name);
+            QVERIFY2((indicator.center().x() > button->width() / 2) == rtl, qPrintable(name));
         }
         // The slider's minimum, where it starts, and the picker's spin buttons.
-        auto *slider = control<QSlider>(form, "TrackBar1");
+        auto *slider = control<QSlider>(form, u"TrackBar1"_s);
         QStyleOptionSlider sliderOption;
         struct Slider : QSlider {
             static void option(const QSlider *slider, QStyleOptionSlider *option) { (slider->*&Slider::initStyleOption)(option); }
@@ -535,7 +525,7 @@ private slots:
         Slider::option(slider, &sliderOption);
         const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &sliderOption, QStyle::SC_SliderHandle, slider);
         QCOMPARE(handle.center().x() > slider->width() / 2, rtl);
-        auto *picker = control<QDateTimeEdit>(form, "txtTime");
+        auto *picker = control<QDateTimeEdit>(form, u"txtTime"_s);
         QStyleOptionSpinBox spinOption;
         spinOption.initFrom(picker);
         spinOption.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxEditField;
@@ -543,8 +533,8 @@ private slots:
         const QRect up = picker->style()->subControlRect(QStyle::CC_SpinBox, &spinOption, QStyle::SC_SpinBoxUp, picker);
         QCOMPARE(up.center().x() < picker->width() / 2, rtl);
         TfrmAbout about(form);
-        QCOMPARE(leftOf(control(&about, "Image1"), control(&about, "Label1")), !rtl);
-        QCOMPARE(leftOf(control(&about, "Label4"), control(&about, "Label3")), !rtl);
+        QCOMPARE(leftOf(control(&about, u"Image1"_s), control(&about, u"Label1"_s)), !rtl);
+        QCOMPARE(leftOf(control(&about, u"Label4"_s), control(&about, u"Label3"_s)), !rtl);
         // The message dialog: the icon beside the text on the reading side, the buttons in
         // reading order, the arrow keys moving across the screen.
         bool iconFirst = false, buttonsInOrder = false, rightArrowMovesRight = false;

@@ -2,11 +2,13 @@
 // yields, its keyboard, the controls that follow each other, Preview and delivery.
 
 #include "forms/main/main.h"
-#include "platform/application.h"
-#include "platform/clock.h"
+#include "platform/lifetime/application.h"
+#include "platform/windows/program.h"
+#include "platform/base/clock.h"
 
 #include "modal.h"
-#include "platform/memo.h"
+#include "program.h"
+#include "platform/text/memo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,26 +56,17 @@ class TestMain : public QObject {
     TfrmMain *form = nullptr;
     ModalHelper m_modal;
 
-    template <class T = QWidget>
-    T *control(const QString &name) const
-    {
-        T *widget = form->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
-
     // Clicks a button, or a check box or radio button on its indicator, as a mouse would.
     void click(const QString &name)
     {
-        auto *button = control<QAbstractButton>(name);
+        auto *button = control<QAbstractButton>(form, name);
         const bool indicator = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
         QTest::mouseClick(button, Qt::LeftButton, {}, indicator ? QPoint(6, button->height() / 2) : button->rect().center());
     }
 
     void press(const QString &name, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, int times = 1)
     {
-        QWidget *widget = control(name);
+        QWidget *widget = control(form, name);
         widget->setFocus();
         for (int i = 0; i < times; ++i)
             QTest::keyClick(widget, key, modifiers);
@@ -111,7 +104,7 @@ class TestMain : public QObject {
             if (parts[0] == u"click") {
                 click(parts[1]);
             } else if (parts[0] == u"type") {
-                auto *memo = control<Memo>(u"Memo1"_s);
+                auto *memo = control<Memo>(form, u"Memo1"_s);
                 memo->setFocus();
                 for (const QChar c : parts.mid(1).join(u':'))
                     c == u'\n' ? QTest::keyClick(memo, Qt::Key_Return) : QTest::keyClicks(memo, QString(c));
@@ -139,10 +132,7 @@ private slots:
 
     void init()
     {
-        app = std::make_unique<Application>();
-        app->setTitle(u"Quorvel 3.0 PRO"_s);
-        form = app->createForm<TfrmMain>();
-        form->show();
+        form = startProgram<TfrmMain>(app);
         QVERIFY(QTest::qWaitForWindowActive(form));
     }
 
@@ -203,7 +193,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         QFETCH(QString, hint);
-        QWidget *widget = control(name);
+        QWidget *widget = control(form, name);
         const bool captioned = qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget);
         if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap() && !label->text().isEmpty()) {
             // A one-line caption may widen its box, and a label move right, clear of a
@@ -233,32 +223,32 @@ private slots:
         QCOMPARE(form->windowTitle(), u"Quorvel PRO"_s);
         QCOMPARE(form->size(), QSize(467, 432));
         QVERIFY(!(form->windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(form->focusWidget(), control(u"chkMessage"_s));
+        QCOMPARE(form->focusWidget(), control(form, u"chkMessage"_s));
         for (const char *checked : {"chkMessage", "rbtnError", "rbtnMinutes", "rbtnDisplayButtons"})
-            QVERIFY2(control<QAbstractButton>(QString::fromLatin1(checked))->isChecked(), checked);
+            QVERIFY2(control<QAbstractButton>(form, QString::fromLatin1(checked))->isChecked(), checked);
         for (const QString &box : checkBoxNames) {
-            QVERIFY(!control<QCheckBox>(box)->isChecked());
-            QVERIFY(control<QCheckBox>(box)->isEnabled());
+            QVERIFY(!control<QCheckBox>(form, box)->isChecked());
+            QVERIFY(control<QCheckBox>(form, box)->isEnabled());
         }
-        QVERIFY(control(u"Memo1"_s)->isEnabled());
-        QVERIFY(control<Memo>(u"Memo1"_s)->toPlainText().isEmpty());
-        QVERIFY(!control(u"txtTime"_s)->isEnabled());
-        QVERIFY(control(u"TrackBar1"_s)->isEnabled());
-        auto *slider = control<QSlider>(u"TrackBar1"_s);
+        QVERIFY(control(form, u"Memo1"_s)->isEnabled());
+        QVERIFY(control<Memo>(form, u"Memo1"_s)->toPlainText().isEmpty());
+        QVERIFY(!control(form, u"txtTime"_s)->isEnabled());
+        QVERIFY(control(form, u"TrackBar1"_s)->isEnabled());
+        auto *slider = control<QSlider>(form, u"TrackBar1"_s);
         QCOMPARE(slider->minimum(), 0);
         QCOMPARE(slider->maximum(), 60);
         QCOMPARE(slider->value(), 0);
         QCOMPARE(slider->tickInterval(), 5);
         QCOMPARE(slider->pageStep(), 2);
         for (const char *image : {"Image1", "Image2", "Image3", "Image4"})
-            QVERIFY2(!control<QLabel>(QString::fromLatin1(image))->pixmap().isNull(), image);
+            QVERIFY2(!control<QLabel>(form, QString::fromLatin1(image))->pixmap().isNull(), image);
     }
 
     // Qt's own plain-text edit lays out and shapes a whole paragraph at every key: one key
     // in a 200 000-character word took seconds. The layer's memo shows the same lines.
     void memoIsTheLayersMemo()
     {
-        auto *memo = qobject_cast<Memo *>(control(u"Memo1"_s));
+        auto *memo = qobject_cast<Memo *>(control(form, u"Memo1"_s));
         QVERIFY(memo);
         QVERIFY(memo->tabChangesFocus());
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -268,10 +258,10 @@ private slots:
     void pickerHoldsTheMomentOfTheFirstShow()
     {
         // The picker holds the wall clock's reading (date and time of day) as it was then.
-        const QDateTime shown = control<QDateTimeEdit>(u"txtTime"_s)->dateTime();
+        const QDateTime shown = control<QDateTimeEdit>(form, u"txtTime"_s)->dateTime();
         const QDateTime now = QDateTime::currentDateTime();
         QVERIFY(qAbs(shown.secsTo(QDateTime(now.date(), now.time(), Qt::UTC))) < 60);
-        QVERIFY(!app->applicationWindowShown());
+        QVERIFY(!app->applicationWindow()->isVisible());
     }
 
     void noCaptionIsClipped()
@@ -291,17 +281,17 @@ private slots:
     // caption's last letter at every density, whatever their fonts' widths do.
     void minutesLabelKeepsClearOfItsCaption()
     {
-        auto *radio = control<QRadioButton>(u"rbtnMinutes"_s);
-        auto *label = control<QLabel>(u"lblminutes"_s);
+        auto *radio = control<QRadioButton>(form, u"rbtnMinutes"_s);
+        auto *label = control<QLabel>(form, u"lblminutes"_s);
         QStyle *style = form->style();
         const QString caption = radio->text();
         const int inkEnd = radio->x() + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
             + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio)
             + radio->fontMetrics().tightBoundingRect(caption).right() + 1;
         for (const int minutes : {0, 5, 60}) {
-            QTest::keyClick(control(u"TrackBar1"_s), Qt::Key_Home);
+            QTest::keyClick(control(form, u"TrackBar1"_s), Qt::Key_Home);
             for (int i = 0; i < minutes; ++i)
-                QTest::keyClick(control(u"TrackBar1"_s), Qt::Key_Right);
+                QTest::keyClick(control(form, u"TrackBar1"_s), Qt::Key_Right);
             QApplication::sendPostedEvents();
             QVERIFY2(label->x() + label->fontMetrics().tightBoundingRect(label->text()).left() >= inkEnd + 2,
                      qPrintable(u"\"%1\" starts at %2, the caption's ink ends at %3"_s.arg(label->text()).arg(label->x()).arg(inkEnd)));
@@ -328,14 +318,14 @@ private slots:
         }
         const std::pair<const char *, int> glyphs[] = {{"btnOK", 18}, {"btnCancel", 18}, {"btnPreview", 20}, {"btnAbout", 18}};
         for (const auto &[name, side] : glyphs) {
-            auto *button = control<QPushButton>(QString::fromLatin1(name));
+            auto *button = control<QPushButton>(form, QString::fromLatin1(name));
             QCOMPARE(button->iconSize(), QSize(scaled(side), scaled(side)));
             QCOMPARE(button->icon().availableSizes(), QList<QSize>{button->iconSize()});
         }
         const std::pair<const char *, const char *> pictures[] = {
             {"Image1", "error"}, {"Image4", "warning"}, {"Image2", "information"}, {"Image3", "confirmation"}};
         for (const auto &[name, picture] : pictures) {
-            auto *image = control<QLabel>(QString::fromLatin1(name));
+            auto *image = control<QLabel>(form, QString::fromLatin1(name));
             QCOMPARE(image->size(), QSize(scaled(32), scaled(32)));
             QCOMPARE(image->pixmap().size(), image->size());
             if (textHeight == 13)
@@ -343,7 +333,7 @@ private slots:
                          QImage(u":/icons/%1.xpm"_s.arg(QLatin1String(picture))).convertToFormat(QImage::Format_ARGB32));
         }
         if (textHeight == 13)
-            QVERIFY(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control(u"chkYes"_s)) == 13);
+            QVERIFY(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control(form, u"chkYes"_s)) == 13);
     }
 
     void tabOrder()
@@ -439,11 +429,11 @@ private slots:
         const QKeySequence sequence = QKeySequence::fromString(keys);
         press(focus, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers());
         if (!checked.isEmpty())
-            QVERIFY(control<QAbstractButton>(checked)->isChecked());
+            QVERIFY(control<QAbstractButton>(form, checked)->isChecked());
         if (!unchecked.isEmpty())
-            QVERIFY(!control<QAbstractButton>(unchecked)->isChecked());
-        QCOMPARE(control<Memo>(u"Memo1"_s)->toPlainText(), memo);
-        QVERIFY(!app->terminated());
+            QVERIFY(!control<QAbstractButton>(form, unchecked)->isChecked());
+        QCOMPARE(control<Memo>(form, u"Memo1"_s)->toPlainText(), memo);
+        QVERIFY(!program::ending());
         QVERIFY(form->isVisible());
     }
 
@@ -453,7 +443,7 @@ private slots:
         const Seen seen = whileModal([&] { press(u"rbtnNoButtons"_s, Qt::Key_H, Qt::AltModifier); });
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, u"Information"_s);
-        QVERIFY(!control<QCheckBox>(u"chkHelp"_s)->isChecked());
+        QVERIFY(!control<QCheckBox>(form, u"chkHelp"_s)->isChecked());
     }
 
     void commandKeys_data()
@@ -482,14 +472,14 @@ private slots:
         const Seen seen = whileModal([&] { press(focus, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers()); });
         QCOMPARE(seen.shown, !dialogTitle.isEmpty());
         QCOMPARE(seen.title, dialogTitle);
-        QCOMPARE(app->terminated(), ends);
+        QCOMPARE(program::ending(), ends);
     }
 
     void closeBoxEndsWithoutMessage()
     {
         const Seen seen = whileModal([&] { form->close(); });
         QVERIFY(!seen.shown);
-        QVERIFY(app->terminated());
+        QVERIFY(program::ending());
     }
 
     void previewShowsTheComposedMessageAndReturns()
@@ -501,10 +491,10 @@ private slots:
             QCOMPARE(seen.buttons, (QStringList{u"&Yes"_s, u"&No"_s}));
             QVERIFY(seen.text.contains(u"Two"_s) && seen.text.contains(u"lines"_s));
             QVERIFY(form->isVisible());
-            QVERIFY(!app->terminated());
+            QVERIFY(!program::ending());
         }
         // A dialog over the visible window brings the taskbar button, which then stays.
-        QTRY_VERIFY(app->applicationWindowShown());
+        QTRY_VERIFY(app->applicationWindow()->isVisible());
     }
 
     void buttonModes_data()
@@ -540,11 +530,11 @@ private slots:
         QFETCH(bool, boxesEnabled);
         QFETCH(int, ticks);
         perform(steps);
-        QVERIFY(control<QRadioButton>(mode)->isChecked());
+        QVERIFY(control<QRadioButton>(form, mode)->isChecked());
         int ticked = 0;
         for (qsizetype i = 0; i < checkBoxNames.size(); ++i) {
-            QCOMPARE(control<QCheckBox>(checkBoxNames[i])->isEnabled(), boxesEnabled);
-            if (control<QCheckBox>(checkBoxNames[i])->isChecked())
+            QCOMPARE(control<QCheckBox>(form, checkBoxNames[i])->isEnabled(), boxesEnabled);
+            if (control<QCheckBox>(form, checkBoxNames[i])->isChecked())
                 ticked |= bitOfBox[i];
         }
         QCOMPARE(ticked, ticks);
@@ -563,9 +553,9 @@ private slots:
         QFETCH(int, box);
         click(u"rbtnShowAll"_s);
         click(checkBoxNames[box]);
-        QVERIFY(control<QRadioButton>(u"rbtnDisplayButtons"_s)->isChecked());
+        QVERIFY(control<QRadioButton>(form, u"rbtnDisplayButtons"_s)->isChecked());
         for (qsizetype i = 0; i < checkBoxNames.size(); ++i)
-            QCOMPARE(control<QCheckBox>(checkBoxNames[i])->isChecked(), i != box);
+            QCOMPARE(control<QCheckBox>(form, checkBoxNames[i])->isChecked(), i != box);
         form->ReadOptions();
         QCOMPARE(int(form->MessageButtons.value()), 1279 & ~bitOfBox[box]);
     }
@@ -591,9 +581,9 @@ private slots:
     {
         QFETCH(QStringList, steps);
         perform(steps);
-        auto *slider = control<QSlider>(u"TrackBar1"_s);
+        auto *slider = control<QSlider>(form, u"TrackBar1"_s);
         QTEST(slider->value(), "position");
-        auto *label = control<QLabel>(u"lblminutes"_s);
+        auto *label = control<QLabel>(form, u"lblminutes"_s);
         QTEST(label->text(), "label");
         QTRY_VERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
         QTEST(slider->toolTip(), "hint");
@@ -602,7 +592,7 @@ private slots:
 
     void sliderFollowsTheMouse()
     {
-        auto *slider = control<QSlider>(u"TrackBar1"_s);
+        auto *slider = control<QSlider>(form, u"TrackBar1"_s);
         // A click on the track to the right of the handle moves it by a page.
         QStyleOptionSlider option;
         option.initFrom(slider);
@@ -612,16 +602,16 @@ private slots:
         const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
         QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(groove.right() - 5, groove.center().y()));
         QCOMPARE(slider->value(), 2);
-        QCOMPARE(control<QLabel>(u"lblminutes"_s)->text(), u"2 minutes"_s);
+        QCOMPARE(control<QLabel>(form, u"lblminutes"_s)->text(), u"2 minutes"_s);
         // A value set from code is not a movement of the slider.
         slider->setValue(7);
-        QCOMPARE(control<QLabel>(u"lblminutes"_s)->text(), u"2 minutes"_s);
+        QCOMPARE(control<QLabel>(form, u"lblminutes"_s)->text(), u"2 minutes"_s);
     }
 
     void delayModeSwitch()
     {
-        auto *slider = control<QSlider>(u"TrackBar1"_s);
-        auto *picker = control<QDateTimeEdit>(u"txtTime"_s);
+        auto *slider = control<QSlider>(form, u"TrackBar1"_s);
+        auto *picker = control<QDateTimeEdit>(form, u"txtTime"_s);
         const QPalette desktop = QApplication::palette();
         QCOMPARE(picker->palette().color(QPalette::Base), desktop.color(QPalette::Window));
         perform({u"key:TrackBar1:Right*3"_s, u"click:rbtnTime"_s});
@@ -629,7 +619,7 @@ private slots:
         QVERIFY(!slider->isEnabled());
         QCOMPARE(picker->palette().color(QPalette::Base), desktop.color(QPalette::Base));
         QCOMPARE(slider->value(), 3);
-        QCOMPARE(control<QLabel>(u"lblminutes"_s)->text(), u"3 minutes"_s);
+        QCOMPARE(control<QLabel>(form, u"lblminutes"_s)->text(), u"3 minutes"_s);
         click(u"rbtnMinutes"_s);
         QVERIFY(!picker->isEnabled());
         QVERIFY(slider->isEnabled());
@@ -639,7 +629,7 @@ private slots:
 
     void messageSwitchKeepsTheText()
     {
-        auto *memo = control<Memo>(u"Memo1"_s);
+        auto *memo = control<Memo>(form, u"Memo1"_s);
         const QPalette desktop = QApplication::palette();
         perform({u"type:keep me"_s, u"click:chkMessage"_s});
         QVERIFY(!memo->isEnabled());
@@ -662,21 +652,21 @@ private slots:
                                                       u"3) Select which buttons will be displayed"_s,
                                                       u"4) Click on <Preview> to view message you built"_s, QString()}));
         QVERIFY(form->isVisible());
-        QVERIFY(control<QRadioButton>(u"rbtnWarning"_s)->isChecked());
-        QCOMPARE(control<Memo>(u"Memo1"_s)->toPlainText(), u"unchanged"_s);
+        QVERIFY(control<QRadioButton>(form, u"rbtnWarning"_s)->isChecked());
+        QCOMPARE(control<Memo>(form, u"Memo1"_s)->toPlainText(), u"unchanged"_s);
     }
 
     // The pointer moved as the window system moves it, so that Qt itself makes the enter and
     // leave events. (On X, the hints' windows and their timing: tests/e2e/hints.sh.)
     void hintTiming()
     {
-        auto *ok = control(u"btnOK"_s);
+        auto *ok = control(form, u"btnOK"_s);
         QTest::mouseMove(ok, ok->rect().center());
         QVERIFY2(!QToolTip::isVisible(), "a hint came up before the pointer rested");
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), u"Accept options selected"_s);
         // Moving on to another hinted control while a hint is up brings up its hint.
-        auto *cancel = control(u"btnCancel"_s);
+        auto *cancel = control(form, u"btnCancel"_s);
         QTest::mouseMove(cancel, cancel->rect().center());
         QTRY_COMPARE(QToolTip::text(), u"Cancel options made and close Ostrelle"_s);
         // Any key hides it at once, not after Qt's own fading pause.
@@ -710,7 +700,7 @@ private slots:
         QDateTime wall(QDate(2026, 12, 18), QTime(10, 15, 42, 500));
         qint64 elapsed = 1'000'000;
         clock::ScopedSource source([&] { return wall; }, [&] { return elapsed; });
-        control<QDateTimeEdit>(u"txtTime"_s)->setDateTime(QDateTime(wall.date(), wall.time(), Qt::UTC));
+        control<QDateTimeEdit>(form, u"txtTime"_s)->setDateTime(QDateTime(wall.date(), wall.time(), Qt::UTC));
         perform(steps);
         const clock::Deadline due = form->DelayTargetTime();
         wall = wall.addSecs(wallStepSecs);
@@ -733,7 +723,7 @@ private slots:
         QFETCH(QDateTime, start);
         QFETCH(QString, typed);
         clock::ScopedSource source([&] { return start; });
-        auto *picker = control<QDateTimeEdit>(u"txtTime"_s);
+        auto *picker = control<QDateTimeEdit>(form, u"txtTime"_s);
         picker->setDateTime(QDateTime(start.date(), start.time(), Qt::UTC));
         perform({u"click:rbtnTime"_s});
         picker->setFocus();
@@ -781,7 +771,7 @@ private slots:
         qint64 elapsed = 1'000'000;
         clock::ScopedSource source([&] { return wall; }, [&] { return elapsed; });
         // The picker was set when the window was first shown; show it afresh at `start`.
-        control<QDateTimeEdit>(u"txtTime"_s)->setDateTime(QDateTime(start.date(), start.time(), Qt::UTC));
+        control<QDateTimeEdit>(form, u"txtTime"_s)->setDateTime(QDateTime(start.date(), start.time(), Qt::UTC));
         perform(steps);
 
         // While waiting, time runs 15 s per 5 ms tick: only a program that handles events
@@ -793,10 +783,10 @@ private slots:
         connect(&tick, &QTimer::timeout, this, [&] {
             if (m_modal.seen() || !windowsLeftOpen({form, app->applicationWindow()}).isEmpty())
                 return;
-            if (visibleWhileWaiting.isEmpty() && (form->isVisible() || app->applicationWindowShown()))
+            if (visibleWhileWaiting.isEmpty() && (form->isVisible() || app->applicationWindow()->isVisible()))
                 visibleWhileWaiting = u"at %1: composition window %2, taskbar button %3, windows [%4]"_s.arg(
                     wall.toString(Qt::ISODate), form->isVisible() ? u"shown"_s : u"hidden"_s,
-                    app->applicationWindowShown() ? u"shown"_s : u"hidden"_s, windowsLeftOpen().join(u", "_s));
+                    app->applicationWindow()->isVisible() ? u"shown"_s : u"hidden"_s, windowsLeftOpen().join(u", "_s));
             wall = wall.addSecs(15);
             elapsed += 15'000;
         });
@@ -807,7 +797,7 @@ private slots:
         QVERIFY2(visibleWhileWaiting.isEmpty(), qPrintable(visibleWhileWaiting));
         QVERIFY2(seen.at >= due, qPrintable(seen.at.toString(Qt::ISODateWithMs)));
         QVERIFY2(seen.at < due.addSecs(16), qPrintable(seen.at.toString(Qt::ISODateWithMs)));
-        QVERIFY(app->terminated());
+        QVERIFY(program::ending());
     }
 
     void closeRequestWhileWaiting()
@@ -829,7 +819,7 @@ private slots:
         tick.stop();
         // The request is remembered, the wait goes on to its end, and the message then
         // closes at once.
-        QVERIFY(app->terminated());
+        QVERIFY(program::ending());
         QVERIFY(!seen.shown);
         QVERIFY(elapsed >= 60'000);
     }

@@ -3,7 +3,7 @@
 // take them; and in texts far too long for Qt's own edit, the same lines after edits as for the
 // same text laid out afresh.
 
-#include "platform/memo.h"
+#include "platform/text/memo.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "forms/about/about.h"
 
-#include "platform/dialogs.h"
-#include "platform/mouseevents.h"
-#include "platform/screen.h"
-#include "platform/shell.h"
+#include "platform/message/dialogs.h"
+#include "platform/form/mouseevents.h"
+#include "platform/windows/screen.h"
+#include "platform/lifetime/shell.h"
 #include "resources/version.h"
 #include "ui_about.h"
 

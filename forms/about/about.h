@@ -1,7 +1,7 @@
 #pragma once
 // The About window: the tool, its version and maker, four links and a credits notice.
 
-#include "platform/form.h"
+#include "platform/form/form.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #include "forms/main/main.h"
 
 #include "forms/about/about.h"
+#include "platform/lifetime/application.h"
 #include "ui_main.h"
 
 #include <QPointer>

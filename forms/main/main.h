@@ -1,9 +1,9 @@
 #pragma once
 // The composition window: the message is composed here, previewed, and delivered by OK.
 
-#include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
+#include "platform/base/clock.h"
+#include "platform/message/dialogs.h"
+#include "platform/form/form.h"
 
 #include <array>
 #include <memory>
