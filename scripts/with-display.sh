@@ -60,12 +60,34 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/with-display.XXXXXX")
 pids=() # started here, stopped in reverse order
 command_pid=
 
+# Ends process $1 and waits for it: SIGTERM, and SIGKILL if it is still there 5 s later
+# (a child that has ended is a zombie, state Z, until it is waited for).
+_running() { [ -e "/proc/$1" ] && [ "$(sed 's/^.*) \(.\).*/\1/' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+end_process() {
+    kill "$1" 2>/dev/null || return 0
+    local tries=250
+    while [ "$tries" -gt 0 ] && _running "$1"; do
+        sleep 0.02
+        tries=$((tries - 1))
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# One at a time, each once the one started after it has gone: a compositor that loses its
+# session bus while it shuts down ends without removing its X displays' lock files and
+# sockets from /tmp. Those that name a compositor that has gone are removed all the same.
 stop() {
-    local i pid
-    [ -n "$command_pid" ] && kill "$command_pid" 2>/dev/null || true
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    [ -n "$command_pid" ] && wait "$command_pid" 2>/dev/null || true
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do wait "${pids[i]}" 2>/dev/null || true; done
+    local i lock
+    [ -n "$command_pid" ] && end_process "$command_pid"
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do end_process "${pids[i]}"; done
+    if [ -n "${wm_pid:-}" ]; then
+        for lock in /tmp/.X*-lock; do
+            [ -e "$lock" ] && [ "$(tr -d ' \n' <"$lock")" = "$wm_pid" ] || continue
+            lock=${lock#/tmp/.X}
+            rm -f "/tmp/.X${lock%-lock}-lock" "/tmp/.X11-unix/X${lock%-lock}"
+        done
+    fi
     rm -rf "$work"
 }
 trap stop EXIT
