@@ -235,11 +235,11 @@ def holds(acc, prop):
     return f"{'' if negated else 'not '}{state}"
 
 
-def check_controls(pid, title, specs):
+def check_controls(pid, title, controls):
     win = window(application(pid), title)
     problems = []
-    for spec in specs:
-        role, name, props = (spec.split("|") + ["", ""])[:3]
+    for described in controls:
+        role, name, props = (described.split("|") + ["", ""])[:3]
         try:
             control = one(win, role, name)
         except NotYet as error:
