@@ -16,6 +16,8 @@ set -euo pipefail
 folder=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-home.XXXXXX") || exit 125
 command_pid=
 stop() {
+    # A second signal must not cut the tidying short.
+    trap '' TERM INT HUP
     if [ -n "$command_pid" ]; then
         kill "$command_pid" 2>/dev/null || true
         wait "$command_pid" 2>/dev/null || true

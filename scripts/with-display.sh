@@ -79,6 +79,9 @@ end_process() {
 # sockets from /tmp. Those that name a compositor that has gone are removed all the same.
 stop() {
     local i lock
+    # A second signal (a hang guard signals the whole process group, and the private home
+    # passes its own on) must not cut the tidying short.
+    trap '' TERM INT HUP
     [ -n "$command_pid" ] && end_process "$command_pid"
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do end_process "${pids[i]}"; done
     if [ -n "${wm_pid:-}" ]; then
